@@ -1,0 +1,43 @@
+// Reading and writing whole files. An error is the system's text alone: the caller adds what it was doing.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "kestro/base/result.hpp"
+
+namespace kestro {
+
+struct ReadOptions {
+    /// A longer file is an error, and is never loaded whole.
+    std::size_t max_bytes = std::numeric_limits<std::size_t>::max();
+    /// Refuses pipes and devices, which may block or never end.
+    bool regular_only = false;
+};
+
+[[nodiscard]] Result<std::string> read_file(const std::string& path, const ReadOptions& options = {});
+
+/// Like `read_file`, but the content must be valid UTF-8.
+[[nodiscard]] Result<std::string> read_text_file(const std::string& path, const ReadOptions& options = {});
+
+/// Creates the folder that `path` lies in, with all its missing ancestors.
+[[nodiscard]] Result<> create_parents(const std::string& path);
+
+/// Creates or truncates the file in place. For settings, use `write_atomic`.
+[[nodiscard]] Result<> write_file(const std::string& path, std::string_view bytes);
+
+struct AtomicWriteOptions {
+    /// The temporary file's name within the target's folder; by default the target's with ".tmp" and the process id.
+    std::string temporary_name;
+    /// For a file that does not exist yet, before the umask. An existing file keeps its mode.
+    unsigned new_file_mode = 0666;
+};
+
+/// Replaces the file in one step: a reader sees the old bytes or the new ones, also after a crash. The folder must
+/// exist. Returns the number of bytes written; a failure leaves the old file and no temporary.
+[[nodiscard]] Result<std::size_t> write_atomic(const std::string& path, std::string_view bytes,
+                                               const AtomicWriteOptions& options = {});
+
+}  // namespace kestro
