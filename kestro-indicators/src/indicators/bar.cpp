@@ -1,0 +1,1 @@
+#include "kestro/indicators/bar.hpp"
