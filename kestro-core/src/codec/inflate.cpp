@@ -5,9 +5,10 @@
 
 #include <fmt/core.h>
 
-#include "codec/huffman.hpp"
 #include "kestro/base/numbers.hpp"
 #include "kestro/codec/zlib.hpp"
+
+#include "codec/huffman.hpp"
 
 namespace kestro {
 namespace {

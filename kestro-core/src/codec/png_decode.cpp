@@ -4,10 +4,11 @@
 
 #include <fmt/core.h>
 
-#include "codec/bytes.hpp"
 #include "kestro/base/numbers.hpp"
 #include "kestro/codec/png.hpp"
 #include "kestro/codec/zlib.hpp"
+
+#include "codec/bytes.hpp"
 
 namespace kestro {
 namespace {

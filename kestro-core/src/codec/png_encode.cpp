@@ -1,9 +1,10 @@
-#include "codec/bytes.hpp"
 #include "kestro/base/misuse.hpp"
 #include "kestro/base/numbers.hpp"
 #include "kestro/codec/checksums.hpp"
 #include "kestro/codec/png.hpp"
 #include "kestro/codec/zlib.hpp"
+
+#include "codec/bytes.hpp"
 
 namespace kestro {
 namespace {

@@ -1,6 +1,7 @@
-#include "codec/bytes.hpp"
 #include "kestro/codec/checksums.hpp"
 #include "kestro/codec/zlib.hpp"
+
+#include "codec/bytes.hpp"
 
 namespace kestro {
 namespace {

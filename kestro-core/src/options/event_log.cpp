@@ -3,9 +3,10 @@
 #include <tuple>
 
 #include <fcntl.h>
-#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <fmt/core.h>
 
 #include "kestro/base/dates.hpp"
 #include "kestro/base/files.hpp"

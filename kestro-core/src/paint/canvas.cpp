@@ -79,7 +79,9 @@ void Canvas::fill_rect(int x, int y, int width, int height, PackedRgb color) {
 }
 
 void Canvas::fill_test_pattern() {
-    const auto ramp = [](int position, int size) { return saturate_cast<int>(position * 255.0 / std::max(size - 1, 1)); };
+    const auto ramp = [](int position, int size) {
+        return saturate_cast<int>(position * 255.0 / std::max(size - 1, 1));
+    };
     auto target = pixels_.begin();
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
@@ -164,8 +166,9 @@ bool Canvas::draw_argb(int x, int y, const RenderedShape& shape, std::uint64_t /
 }
 
 void Canvas::put_image(int x, int y, int width, int height, std::span<const PackedRgb> pixels) {
-    place_image(x, y, width, height, pixels,
-                [](std::span<PackedRgb> row, std::span<const PackedRgb> source) { std::ranges::copy(source, row.begin()); });
+    place_image(x, y, width, height, pixels, [](std::span<PackedRgb> row, std::span<const PackedRgb> source) {
+        std::ranges::copy(source, row.begin());
+    });
 }
 
 Canvas::Area Canvas::clip(Wide x, Wide y, Wide width, Wide height) const {
