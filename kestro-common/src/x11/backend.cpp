@@ -5,6 +5,7 @@
 #include <poll.h>
 
 #include "kestro/base/numbers.hpp"
+
 #include "x11/connection.hpp"
 #include "x11/xrender.hpp"
 

@@ -7,6 +7,7 @@
 #include "kestro/base/numbers.hpp"
 #include "kestro/base/utf8.hpp"
 #include "kestro/style/style.hpp"
+
 #include "x11/connection.hpp"
 
 namespace kestro {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "kestro/x11/backend.hpp"
+
 #include "x11/connection.hpp"
 
 namespace kestro {

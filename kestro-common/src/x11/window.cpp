@@ -110,7 +110,9 @@ void X11Window::flush_batch() {
     xcb_connection_t* const xcb = backend_.connection().get();
     const XId gc = gc_for(pixel, line_width, XCB_NONE);
     switch (kind) {
-        case Primitive::FillRect: xcb_poly_fill_rectangle(xcb, id(), gc, count, items_in<xcb_rectangle_t>(fields)); break;
+        case Primitive::FillRect:
+            xcb_poly_fill_rectangle(xcb, id(), gc, count, items_in<xcb_rectangle_t>(fields));
+            break;
         case Primitive::Rect: xcb_poly_rectangle(xcb, id(), gc, count, items_in<xcb_rectangle_t>(fields)); break;
         case Primitive::Segment: xcb_poly_segment(xcb, id(), gc, count, items_in<xcb_segment_t>(fields)); break;
         case Primitive::FillArc: xcb_poly_fill_arc(xcb, id(), gc, count, items_in<xcb_arc_t>(fields)); break;

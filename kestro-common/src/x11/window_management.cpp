@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "kestro/base/utf8.hpp"
+
 #include "x11/connection.hpp"
 
 namespace kestro {

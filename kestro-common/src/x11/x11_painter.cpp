@@ -7,6 +7,7 @@
 #include "kestro/base/ascii.hpp"
 #include "kestro/base/utf8.hpp"
 #include "kestro/x11/fonts.hpp"
+
 #include "x11/xrender.hpp"
 
 namespace kestro {

@@ -6,6 +6,7 @@
 #include <xcb/render.h>
 
 #include "kestro/paint/blend.hpp"
+
 #include "x11/connection.hpp"
 
 namespace kestro {
