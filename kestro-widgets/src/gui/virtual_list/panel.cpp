@@ -30,6 +30,13 @@ std::string status(const VirtualList& list) {
     return rows + "; filter scan O(total), draw O(visible)";
 }
 
+void draw_count_tag(Painter& painter, const PanelPalette& palette, const Rect& rect, std::size_t count) {
+    const std::string text = group_digits(std::to_string(count)) + " rows";
+    // From a million rows on, the tag moves left to stay on the card.
+    const int inset = std::max(120, estimated_text_width(text) + 24);
+    draw_tag(painter, rect.right() - inset, rect.y + 22, text, palette.selection, palette.text);
+}
+
 /// Returns the baseline that follows the last row drawn.
 int draw_rows(Painter& painter, const PanelPalette& palette, const Rect& rect, int baseline, VirtualList& list,
               RowRange range) {
@@ -74,8 +81,7 @@ void draw_virtual_list(Painter& painter, const PanelPalette& palette, const Rect
     ++list.draws;
 
     const int top = draw_card(painter, palette, rect, title, subtitle(list, range));
-    const std::string count = group_digits(std::to_string(list.row_count())) + " rows";
-    draw_tag(painter, rect.right() - 120, rect.y + 22, count, palette.selection, palette.text);
+    draw_count_tag(painter, palette, rect, list.row_count());
     const int below_rows = draw_rows(painter, palette, rect, top, list, range);
     draw_scroll_bar(painter, palette, {rect.right() - 18, top, 6, kTrackLength}, list);
     draw_text_clipped(painter, rect.x + 16, std::min(rect.bottom() - 10, below_rows + 4), status(list),

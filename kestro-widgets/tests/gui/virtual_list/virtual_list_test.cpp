@@ -120,6 +120,7 @@ TEST(VirtualListPanel, MakesTheRowsInViewAndDrawsThoseThatFit) {
     EXPECT_TRUE(painter.find_text("Row 35"));
     EXPECT_FALSE(painter.find_text("Row 36"));
     EXPECT_TRUE(painter.find_text("1,000,000 rows"));
+    EXPECT_EQ(painter.calls_of(test::Op::FillRect).at(2).box.right(), 592) << "the tag stays on the card";
 
     draw_virtual_list(painter, {}, {0, 0, 600, 100}, "List", list, 200);
     EXPECT_EQ(list.viewport, 96);
