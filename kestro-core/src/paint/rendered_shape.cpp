@@ -5,6 +5,8 @@
 #include "kestro/base/misuse.hpp"
 #include "kestro/paint/buffer_pools.hpp"
 
+#include "paint/raster.hpp"
+
 namespace kestro {
 
 RenderedShape::RenderedShape(int image_width, int image_height, int margin, PackedRgb backdrop)
@@ -12,7 +14,8 @@ RenderedShape::RenderedShape(int image_width, int image_height, int margin, Pack
     require(can_rasterize(width, height), "image is too large to rasterise");
     const std::size_t count = static_cast<std::size_t>(width) * height;
     pixels = take_pixels(count);
-    pixels.resize(count, backdrop);
+    pixels.resize(count);
+    fill_pixels(pixels, backdrop);
     mask = take_mask(count);
     mask.resize(count);
 }

@@ -62,7 +62,8 @@ private:
             pixel = pixel_at(row, uniform.start);
         }
         evaluate(row, {touched.start, uniform.start});
-        std::fill_n(&image_.pixels[row.offset + uniform.start], uniform.end - uniform.start, pixel.color);
+        fill_pixels(std::span(image_.pixels).subspan(row.offset + uniform.start, uniform.end - uniform.start),
+                    pixel.color);
         std::fill_n(&image_.mask[row.offset + uniform.start], uniform.end - uniform.start, pixel.coverage);
         evaluate(row, {uniform.end, touched.end});
     }
@@ -137,7 +138,11 @@ private:
     }
 
     Rgb shape_color(const Row& row, float distance) const {
-        return spec_.border ? row.fill.mix(row.border, distance + border_width_ + 0.5F) : row.fill;
+        const float weight = spec_.border ? distance + border_width_ + 0.5F : 0;
+        if (weight <= 0) {
+            return row.fill;
+        }
+        return weight >= 1 ? row.border : row.fill.mix(row.border, weight);
     }
 
     Rgb fill_color(float y) const { return spec_.fill_top.mix(spec_.fill_bottom, spec_.h < 2 ? 0 : y / (height_ - 1)); }
