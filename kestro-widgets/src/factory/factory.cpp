@@ -9,6 +9,7 @@
 #include "kestro/archetypes/label.hpp"
 #include "kestro/archetypes/list.hpp"
 #include "kestro/archetypes/range.hpp"
+#include "kestro/instruments/instrument.hpp"
 #include "kestro/widget/registry.hpp"
 
 namespace kestro {
@@ -38,6 +39,7 @@ std::unique_ptr<Widget> create_widget(std::string_view name) {
         case Archetype::Range: return build<RangeWidget>(*entry);
         case Archetype::List: return build<ListWidget>(*entry);
         case Archetype::Container: return build<ContainerWidget>(*entry);
+        case Archetype::Instrument: return build<InstrumentWidget>(*entry);
         case Archetype::Dialog: return build<DialogWidget>(*entry);
         case Archetype::Display: return build<DisplayWidget>(*entry);
         default: return nullptr;
