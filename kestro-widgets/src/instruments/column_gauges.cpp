@@ -10,7 +10,7 @@ namespace {
 constexpr int kTickSteps = 10;
 
 void paint_title_and_outline(const Face& face, const Reading& reading, std::string_view unit, int font_size) {
-    const std::string title = fmt::format("{}  {}{}", reading.caption, whole_text(reading.value), unit);
+    const std::string title = fmt::format("{}  {}{}", reading.caption, format_whole(reading.value), unit);
     face.ui_text_over(title, {face.box.x, face.box.y + face.sy(26)}, face.box.width, proportional_font(font_size));
     face.outline_bounds();
 }
@@ -93,7 +93,7 @@ void paint_bar_meter(const Face& face, const Reading& reading) {
     face.wide_line({bar.x, level}, {bar.right(), level}, colors.ink_color,
                    std::max(nearest(reading.settings.marker_line_width * face.design_scale.x), 1));
     for (const double position : {0.0, 0.2, 0.4, 0.6, 0.8, 1.0}) {
-        face.ui_text(whole_text(reading.value_at(position)),
+        face.ui_text(format_whole(reading.value_at(position)),
                      {bar.right() + 6, bar.bottom() + kLabelDrop - px(position * bar.height)}, fixed_font(24));
     }
     paint_title_and_outline(face, reading, "", 27);

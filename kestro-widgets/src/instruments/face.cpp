@@ -1,51 +1,11 @@
 #include "instruments/face.hpp"
 
-#include "kestro/base/number_text.hpp"
 #include "kestro/base/utf8.hpp"
 
 namespace kestro::instruments {
 
-double value_fraction(double value, double min, double max) {
-    return max > min ? clamp_to((value - min) / (max - min), 0.0, 1.0) : 0.0;
-}
-
-std::string whole_text(double value) {
-    return format_fixed(value, 0);
-}
-
 Face::Face(Painter& target, const Style& widget_style, const Rect& bounds)
-    : painter(target), style(widget_style), box(bounds), design_scale{bounds.width / 720.0, bounds.height / 480.0} {
-    painter.set_line_width(1);
-}
-
-void Face::fill(const Rect& rect, Rgb color) const {
-    painter.set_color(color);
-    painter.fill_rect(rect.x, rect.y, rect.width, rect.height);
-}
-
-void Face::outline(const Rect& rect, Rgb color) const {
-    painter.set_color(color);
-    painter.draw_rect(rect.x, rect.y, rect.width, rect.height);
-}
-
-void Face::fill_ellipse(const Rect& rect, Rgb color, int start_angle, int extent) const {
-    painter.set_color(color);
-    painter.fill_arc(rect.x, rect.y, rect.width, rect.height, start_angle, extent);
-}
-
-void Face::outline_ellipse(const Rect& rect, Rgb color, int start_angle, int extent) const {
-    painter.set_color(color);
-    painter.draw_arc(rect.x, rect.y, rect.width, rect.height, start_angle, extent);
-}
-
-void Face::line(Point from, Point to, Rgb color) const {
-    painter.set_color(color);
-    line(from, to);
-}
-
-void Face::wide_line(Point from, Point to, Rgb color, int width) const {
-    painter.set_line_width(width);
-    line(from, to, color);
+    : Pen(target), style(widget_style), box(bounds), design_scale{bounds.width / 720.0, bounds.height / 480.0} {
     painter.set_line_width(1);
 }
 

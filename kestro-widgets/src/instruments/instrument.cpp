@@ -23,6 +23,15 @@ int cell_count(std::string_view base_name) {
     return 0;
 }
 
+/// A theme takes dark greys for text, which would make the unlit segments outshine the lit ones.
+void keep_unlit_segments_dim(InstrumentColors& colors) {
+    constexpr float kGlow = 0.08F;
+    colors.dim_color = colors.seg_bg_color.mix(colors.lit_color, kGlow);
+    colors.seg14_dim_color = colors.seg_bg_color.mix(colors.seg14_lit_color, kGlow);
+    colors.seg16_dim_color = colors.seg_bg_color.mix(colors.seg16_lit_color, kGlow);
+    colors.segment_off_color = colors.seg_bg_color.mix(colors.segment_on_color, kGlow);
+}
+
 }  // namespace
 
 InstrumentWidget::InstrumentWidget(std::string name, std::string base_name, const Rect& bounds)
@@ -34,6 +43,9 @@ InstrumentWidget::InstrumentWidget(std::string name, std::string base_name, cons
     base_mut().value = look.value;
     if (look.recolor) {
         look.recolor(colors_);
+    }
+    if (current_theme()) {
+        keep_unlit_segments_dim(colors_);
     }
     settings_.segment_text = look.segment_text;
     settings_.decimal_places = look_name.starts_with("LedDigits") && look_name != "LedDigits1" ? 1 : 0;

@@ -37,11 +37,12 @@ void lamp_lens(InstrumentColors& colors) {
 }
 
 void readout_colors(InstrumentColors& colors) {
-    colors.dark_color = theme_remap({30, 30, 30});
+    colors.dark_color = current_theme() ? colors.seg_bg_color : Rgb{30, 30, 30};
 }
 
 void needle_vu_colors(InstrumentColors& colors) {
-    colors.face_color = theme_remap({248, 238, 205});
+    // Under a theme the scale takes the text's colour, which need not show on cream.
+    colors.face_color = current_theme() ? current_theme()->surface : Rgb{248, 238, 205};
     colors.bezel_color = theme_remap({50, 50, 50});
 }
 

@@ -12,15 +12,6 @@
 namespace kestro::instruments {
 namespace {
 
-constexpr double radians(double degrees) {
-    return degrees * (std::numbers::pi / 180);
-}
-
-/// The angle is in radians, counter-clockwise from three o'clock.
-Point polar(Point center, double radius, double angle) {
-    return {center.x + px(radius * std::cos(angle)), center.y - px(radius * std::sin(angle))};
-}
-
 /// Of the scale's labels, in points.
 int label_size(int radius) {
     return std::max(radius / 7, 14);
@@ -38,9 +29,7 @@ struct Dial {
     /// The radius less a length of the design, whose radius is 230.
     int inset(double length) const { return px(radius - scaled(length)); }
     double scaled(double length) const { return length * (radius / 230.0); }
-    Point at(double distance, double degrees_turned) const {
-        return polar(center, distance, radians(225 - degrees_turned));
-    }
+    Point at(double distance, double degrees_turned) const { return polar(center, distance, 225 - degrees_turned); }
 };
 
 void paint_dial_scale(const Face& face, const Reading& reading, const Dial& dial, double alarm_fraction) {
@@ -51,7 +40,7 @@ void paint_dial_scale(const Face& face, const Reading& reading, const Dial& dial
     const int size = label_size(dial.radius);
     for (int tick = 0; tick <= 10; tick += 2) {
         const Point spot = dial.at(dial.radius - size - 14, 27 * tick);
-        face.ui_text_centered(whole_text(reading.min + (reading.max - reading.min) * tick / 10),
+        face.ui_text_centered(format_whole(reading.min + (reading.max - reading.min) * tick / 10),
                               {spot.x, spot.y + (size + size / 8) / 2}, fixed_font(points_to_pixels(size)));
     }
 }
@@ -66,7 +55,7 @@ struct Meter {
     double scaled(double length) const { return length * (radius / 273.0); }
 
     Point at(double distance, double position) const {
-        const double angle = radians(position * sweep_degrees - sweep_degrees / 2);
+        const double angle = (position * sweep_degrees - sweep_degrees / 2) * (std::numbers::pi / 180);
         return {pivot.x + px(distance * std::sin(angle)), pivot.y - px(distance * std::cos(angle))};
     }
 };
@@ -156,7 +145,7 @@ void paint_dial_gauge(const Face& face, const Reading& reading, double alarm_fra
     face.wide_line(center, dial.at(dial.inset(14), 270 * reading.fraction()), colors.red_color,
                    std::max(nearest(dial.scaled(reading.settings.needle_line_width)), 1));
     paint_hub(face, center, std::max(nearest(dial.scaled(10)), 2), colors.ink_color);
-    face.ui_text_centered(whole_text(reading.value).append(unit), {center.x, center.y + dial.radius - 18},
+    face.ui_text_centered(format_whole(reading.value).append(unit), {center.x, center.y + dial.radius - 18},
                           fixed_font(25));
     face.ui_text_centered(reading.caption, {center.x, center.y - px(0.43 * dial.radius)}, proportional_font(24));
     face.outline_bounds();
@@ -172,7 +161,7 @@ void paint_needle_meter(const Face& face, const Reading& reading, double sweep_d
     for (const double position : {0.0, 0.25, 0.5, 0.75, 1.0}) {
         paint_meter_tick(face, meter, position, position < 1 ? colors.tick_color : colors.red_color);
         const Point spot = meter.at(meter.radius - size - meter.scaled(12), position);
-        face.ui_text_centered(whole_text(reading.value_at(position)), {spot.x, spot.y + size * 9 / 16},
+        face.ui_text_centered(format_whole(reading.value_at(position)), {spot.x, spot.y + size * 9 / 16},
                               fixed_font(points_to_pixels(size)));
     }
     paint_meter_needle(face, colors, meter, reading.fraction());
@@ -198,7 +187,7 @@ void paint_generic_gauge(const Face& face, const Reading& reading) {
     draw_panel(face.painter, face.style, box.x, box.y, box.right(), box.bottom());
     // The upper half, which is the one that the needle sweeps.
     face.outline_ellipse(circle_box(center, radius), Rgb::from_u32(face.style.border), 0, kFullCircle / 2);
-    face.line(center, polar(center, radius, (1 - reading.fraction()) * std::numbers::pi), Rgb::from_u32(face.style.fg));
+    face.line(center, polar(center, radius, (1 - reading.fraction()) * 180), Rgb::from_u32(face.style.fg));
     draw_text_centered(face.painter, face.style, box.x, box.bottom() - 18, box.right(), box.bottom() - 2,
                        format_shortest(reading.value) + (unit.empty() ? "" : " " + unit));
     draw_text_centered(face.painter, face.style, box.x, box.y + 2, box.right(), box.y + 16, reading.caption);

@@ -45,7 +45,7 @@ int level_y(const Rect& vessel, double percent) {
 }
 
 std::string percent_text(const Reading& reading) {
-    return whole_text(reading.value) + "%";
+    return format_whole(reading.value) + "%";
 }
 
 void paint_contents(const Face& face, const Reading& reading, const Rect& vessel) {

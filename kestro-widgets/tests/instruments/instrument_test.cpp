@@ -161,6 +161,15 @@ TEST(SegmentDisplays, ReadoutScalesToItsPanel) {
     EXPECT_EQ(boxes(*readout, FillRect).at(2), (Rect{69, 55, 8, 3}));
 }
 
+TEST(SegmentDisplays, UnlitSegmentsStayNearTheBackgroundUnderATheme) {
+    const ScopedTheme theme("nord");
+    const auto readout = make("DigitalReadout");
+    const InstrumentColors& colors = readout->colors();
+    for (const Rgb unlit : {colors.dim_color, colors.seg14_dim_color, colors.segment_off_color, colors.dark_color}) {
+        EXPECT_NEAR(unlit.g, current_theme()->background.g, 16);
+    }
+}
+
 TEST(Gauges, ColourTheirAlarmZones) {
     for (const auto& [look, red_ticks] : {std::pair{"VuMeter", 2U}, {"TemperatureGauge", 3U}, {"AnalogGauge", 0U}}) {
         EXPECT_EQ(boxes(*make(look), Line, kRed).size(), red_ticks + 1) << look;
