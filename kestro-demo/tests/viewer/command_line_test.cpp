@@ -72,6 +72,13 @@ TEST(Viewer, LogsSamplesUntilTheHoldEnds) {
     EXPECT_GT(lines(log_with_interval("0.05")).size(), 3U);
 }
 
+TEST(Viewer, StepsTheDebugTransportThroughItsStates) {
+    const XServer server;
+    RunningViewer viewer({"XDebugTransport"});
+    ASSERT_TRUE(eventually([&] { return viewer.process().stdout_text().contains("Idle"); }));
+    EXPECT_EQ(viewer.process().stdout_text(), "state Running mask=226\nstate Stopped mask=253\nstate Idle mask=129\n");
+}
+
 TEST(Viewer, DarkStyleShowsItsCaption) {
     const XServer server;
     const RgbImage image = screenshot_of({"GtkButton", "--dark"});

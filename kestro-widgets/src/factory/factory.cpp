@@ -3,6 +3,7 @@
 #include "kestro/archetypes/button.hpp"
 #include "kestro/archetypes/check.hpp"
 #include "kestro/archetypes/container.hpp"
+#include "kestro/archetypes/debug_transport.hpp"
 #include "kestro/archetypes/dialog.hpp"
 #include "kestro/archetypes/display.hpp"
 #include "kestro/archetypes/entry.hpp"
@@ -10,6 +11,7 @@
 #include "kestro/archetypes/list.hpp"
 #include "kestro/archetypes/range.hpp"
 #include "kestro/instruments/instrument.hpp"
+#include "kestro/monitor/monitor.hpp"
 #include "kestro/widget/registry.hpp"
 
 namespace kestro {
@@ -42,6 +44,8 @@ std::unique_ptr<Widget> create_widget(std::string_view name) {
         case Archetype::Instrument: return build<InstrumentWidget>(*entry);
         case Archetype::Dialog: return build<DialogWidget>(*entry);
         case Archetype::Display: return build<DisplayWidget>(*entry);
+        case Archetype::Monitor: return build<MonitorWidget>(*entry);
+        case Archetype::DebugTransport: return build<DebugTransport>(*entry);
         default: return nullptr;
     }
 }
