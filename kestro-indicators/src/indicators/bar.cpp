@@ -1,1 +1,0 @@
-#include "kestro/indicators/bar.hpp"

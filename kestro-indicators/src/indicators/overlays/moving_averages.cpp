@@ -1,0 +1,115 @@
+#include "indicators/overlays/overlays.hpp"
+#include "indicators/series.hpp"
+
+namespace kestro::indicators {
+
+IndicatorOutput simple_ma(Bars bars, Params params) {
+    return output(sma(closes(bars), params.count(0, 20)));
+}
+
+IndicatorOutput exponential_ma(Bars bars, Params params) {
+    return output(ema(closes(bars), params.count(0, 20)));
+}
+
+IndicatorOutput weighted_ma(Bars bars, Params params) {
+    return output(wma(closes(bars), params.count(0, 20)));
+}
+
+IndicatorOutput smoothed_ma(Bars bars, Params params) {
+    return output(rma(closes(bars), params.count(0, 20)));
+}
+
+IndicatorOutput double_ema(Bars bars, Params params) {
+    const std::size_t n = params.count(0, 20);
+    const Series e1 = ema(closes(bars), n);
+    return output(subtract(scale(e1, 2.0), ema(e1, n)));
+}
+
+IndicatorOutput triple_ema(Bars bars, Params params) {
+    const std::size_t n = params.count(0, 20);
+    const Series e1 = ema(closes(bars), n);
+    const Series e2 = ema(e1, n);
+    return output(add(subtract(scale(e1, 3.0), scale(e2, 3.0)), ema(e2, n)));
+}
+
+IndicatorOutput triangular_ma(Bars bars, Params params) {
+    const std::size_t n = params.count(0, 20);
+    return output(sma(sma(closes(bars), n - n / 2), n / 2 + 1));
+}
+
+/// Follows the close faster the straighter its path has been.
+IndicatorOutput kaufman_adaptive_ma(Bars bars, Params params) {
+    constexpr double kSlow = 0.06451612903225806;         // 2/31
+    constexpr double kFastLessSlow = 0.6021505376344085;  // 2/3 - 2/31
+    const std::size_t n = params.count(0, 10);
+    const Series close = closes(bars);
+    const Series path = rolling_sum(absolute(diff(close, 1)), n);
+    double average = kNaN;
+    return output(tabulate(bars.size(), [&](std::size_t i) {
+        if (!std::isfinite(path[i]) || path[i] == 0.0) {
+            return average = kNaN;
+        }
+        const double speed = std::abs(close[i] - close[i - n]) / path[i] * kFastLessSlow + kSlow;
+        return average = step_toward(average, close[i], speed * speed);
+    }));
+}
+
+/// A weighted sum of the third to sixth of six cascaded averages.
+IndicatorOutput tillson_t3(Bars bars, Params params) {
+    const std::size_t n = params.count(0, 10);
+    const double v = params.real(1, 0.7);
+    const double a = 3.0 * v;
+    const double b = v * a;
+    const double g = v * b;
+    const Series e3 = ema(ema(ema(closes(bars), n), n), n);
+    const Series e4 = ema(e3, n);
+    const Series e5 = ema(e4, n);
+    const Series e6 = ema(e5, n);
+    return output(add(add(scale(e6, -v * v * v), scale(e5, b + g)),
+                      add(scale(e4, -6.0 * v * v - a - g), scale(e3, b + (v * v * v + (a + 1.0))))));
+}
+
+IndicatorOutput hull_ma(Bars bars, Params params) {
+    const std::size_t n = params.count(0, 20);
+    const Series raw = subtract(scale(wma(closes(bars), n / 2), 2.0), wma(closes(bars), n));
+    return output(wma(raw, saturate_cast<std::size_t>(std::sqrt(static_cast<double>(n)))));
+}
+
+IndicatorOutput zero_lag_ema(Bars bars, Params params) {
+    const std::size_t n = params.count(0, 20);
+    const std::size_t lag = saturating_sub(n, 1) / 2;
+    return output(ema(subtract(scale(closes(bars), 2.0), shift(closes(bars), lag)), n));
+}
+
+IndicatorOutput volume_weighted_ma(Bars bars, Params params) {
+    const std::size_t n = params.count(0, 20);
+    const Series turnover = binop(closes(bars), volumes(bars), '*');
+    return output(divide(rolling_sum(turnover, n), rolling_sum(volumes(bars), n)));
+}
+
+IndicatorOutput least_squares_ma(Bars bars, Params params) {
+    return output(linear_regression_core(closes(bars), params.count(0, 25)).end);
+}
+
+/// Weights on a bell curve whose peak lies `offset` of the way from the oldest bar to the newest.
+IndicatorOutput arnaud_legoux_ma(Bars bars, Params params) {
+    const std::size_t n = params.count(0, 9);
+    if (n > bars.size()) {
+        return output(no_values(bars.size()));
+    }
+    const double peak = std::floor(params.real(1, 0.85) * (static_cast<double>(n) - 1.0));
+    const double width = static_cast<double>(n) / params.real(2, 6.0);
+    double total = 0.0;
+    const Series weights = tabulate(n, [&](std::size_t j) {
+        const double distance = static_cast<double>(j) - peak;
+        const double weight = std::exp(-distance * distance / ((width + width) * width));
+        total += weight;
+        return weight;
+    });
+    const Series close = closes(bars);
+    const Series sums =
+        window_sums(bars.size(), n, [&](std::size_t i, std::size_t j) { return weights[j] * close[i + 1 - n + j]; });
+    return output(tabulate(bars.size(), [&](std::size_t i) { return sums[i] / total; }));
+}
+
+}  // namespace kestro::indicators

@@ -1,0 +1,235 @@
+#include "indicators/series.hpp"
+
+#include <functional>
+
+namespace kestro::indicators {
+namespace {
+
+/// A packed copy with NaN for each infinity, so that a sum over a missing value is itself missing.
+Series finite_values(SeriesView x) {
+    return map(x, [](double value) { return value; });
+}
+
+/// Folds each window of `n` finite values, at a cost that does not depend on `n`. The series is cut into blocks
+/// of `n`, so a window is the tail of one block and the head of the next. Unlike a running total, the fold never
+/// touches a value outside its window. `finish(fold, newest value, whether all are equal)` gives the result.
+template <typename Combine, typename Finish>
+Series fold_windows(SeriesView x, std::size_t n, double identity, Combine combine, Finish finish) {
+    Series out(x.size(), n == 0 ? finish(identity, kNaN, false) : kNaN);
+    if (n == 0 || n > x.size()) {
+        return out;
+    }
+    Series tails(n, identity);  // of the previous block: the fold of what follows each position
+    std::size_t finite_run = 0;
+    std::size_t equal_run = 0;
+    double previous = kNaN;
+    for (std::size_t start = 0; start < x.size(); start += n) {
+        const std::size_t length = std::min(n, x.size() - start);
+        double head = identity;
+        for (std::size_t j = 0; j < length; ++j) {
+            const double value = x[start + j];
+            head = combine(head, value);
+            finite_run = std::isfinite(value) ? finite_run + 1 : 0;
+            equal_run = value == previous ? equal_run + 1 : 1;
+            previous = value;
+            if (finite_run >= n) {
+                out[start + j] = finish(combine(tails[j], head), value, equal_run >= n);
+            }
+        }
+        double tail = identity;
+        for (std::size_t j = length - 1; j > 0; --j) {
+            tails[j - 1] = tail = combine(x[start + j], tail);
+        }
+    }
+    return out;
+}
+
+constexpr auto kTheFold = [](double fold, double, bool) { return fold; };
+
+/// Runs `step(state, value)` over the finite values, starting from the first of them.
+template <typename Step>
+Series smooth(SeriesView x, std::size_t n, Step step) {
+    if (n == 0 || n > x.size()) {
+        return no_values(x.size());
+    }
+    bool seeded = false;
+    double state = 0.0;
+    Series out = map(x, [&](double value) {
+        state = seeded ? step(state, value) : value;
+        seeded = true;
+        return state;
+    });
+    std::fill_n(out.begin(), n - 1, kNaN);
+    return out;
+}
+
+}  // namespace
+
+Series median_prices(Bars bars) {
+    return map_bars(bars, [](const Bar& bar) { return median_price_of(bar); });
+}
+
+Series typical_prices(Bars bars) {
+    return map_bars(bars, [](const Bar& bar) { return typical_price_of(bar); });
+}
+
+Series ohlc4_prices(Bars bars) {
+    return map_bars(bars, [](const Bar& bar) { return (bar.open + bar.high + bar.low + bar.close) * 0.25; });
+}
+
+Series sma(SeriesView x, std::size_t n) {
+    const auto count = static_cast<double>(n);
+    return fold_windows(x, n, 0.0, std::plus(),
+                        [count](double sum, double value, bool flat) { return flat ? value : sum / count; });
+}
+
+Series ema(SeriesView x, std::size_t n) {
+    const double alpha = 2.0 / (static_cast<double>(n) + 1.0);
+    return smooth(x, n, [alpha](double state, double value) { return state * (1.0 - alpha) + value * alpha; });
+}
+
+Series rma(SeriesView x, std::size_t n) {
+    const auto count = static_cast<double>(n);
+    return smooth(x, n, [count](double state, double value) { return wilder_step(state, value, count); });
+}
+
+Series wma(SeriesView x, std::size_t n) {
+    const Series values = finite_values(x);
+    const auto count = static_cast<double>(n);
+    Series out = window_sums(x.size(), n,
+                             [&](std::size_t i, std::size_t k) { return values[i - k] * static_cast<double>(n - k); });
+    const double total_weight = (count + 1.0) * count * 0.5;
+    for (double& value : out) {
+        value /= total_weight;
+    }
+    return out;
+}
+
+Series rsi(SeriesView x, std::size_t n) {
+    Series out = no_values(x.size());
+    if (n == 0) {
+        return out;
+    }
+    const auto count = static_cast<double>(n);
+    double gain = 0.0;
+    double loss = 0.0;
+    for (std::size_t i = 1; i < x.size(); ++i) {
+        const double change = x[i] - x[i - 1];
+        gain = i == 1 ? gain_of(change) : wilder_step(gain, gain_of(change), count);
+        loss = i == 1 ? loss_of(change) : wilder_step(loss, loss_of(change), count);
+        if (i >= n) {
+            out[i] = strength_index(gain, loss);
+        }
+    }
+    return out;
+}
+
+Series true_range(Bars bars) {
+    return map_bars(bars, [close = kNaN](const Bar& bar) mutable {
+        const double previous = std::exchange(close, bar.close);
+        const double reach = max_skip_nan(std::abs(bar.high - previous), std::abs(bar.low - previous));
+        return max_skip_nan(bar.high - bar.low, reach);
+    });
+}
+
+Series atr(Bars bars, std::size_t n) {
+    return rma(true_range(bars), n);
+}
+
+Series stdev(const Series& x, std::size_t n, std::uint8_t ddof) {
+    return stdev_about(x, sma(x, n), n, ddof);
+}
+
+Series stdev_about(const Series& x, const Series& mean, std::size_t n, std::uint8_t ddof) {
+    Series out = window_sums(x.size(), n, [&](std::size_t i, std::size_t k) {
+        const double distance = x[i - k] - mean[i];
+        return distance * distance;
+    });
+    const auto divisor = static_cast<double>(n - ddof);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = std::isfinite(mean[i]) ? std::sqrt(out[i] / divisor) : kNaN;
+    }
+    return out;
+}
+
+Series mean_deviation_about(const Series& x, const Series& mean, std::size_t n) {
+    Series out = window_sums(x.size(), n, [&](std::size_t i, std::size_t k) { return std::abs(x[i - k] - mean[i]); });
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = std::isfinite(mean[i]) ? out[i] / static_cast<double>(n) : kNaN;
+    }
+    return out;
+}
+
+Series rolling_max(SeriesView x, std::size_t n) {
+    return fold_windows(x, n, -kFarPrice, [](double a, double b) { return b > a ? b : a; }, kTheFold);
+}
+
+Series rolling_min(SeriesView x, std::size_t n) {
+    return fold_windows(x, n, kFarPrice, [](double a, double b) { return b < a ? b : a; }, kTheFold);
+}
+
+Series rolling_sum(SeriesView x, std::size_t n) {
+    const auto count = static_cast<double>(n);
+    return fold_windows(x, n, 0.0, std::plus(),
+                        [count](double sum, double value, bool flat) { return flat ? value * count : sum; });
+}
+
+Series diff(SeriesView x, std::size_t n) {
+    return tabulate(x.size(), [&](std::size_t i) {
+        return i >= n && std::isfinite(x[i]) && std::isfinite(x[i - n]) ? x[i] - x[i - n] : kNaN;
+    });
+}
+
+Series shift(SeriesView x, std::size_t n) {
+    return tabulate(x.size(), [&](std::size_t i) { return i >= n ? finite_or(x[i - n], kNaN) : kNaN; });
+}
+
+Series scale(SeriesView x, double k) {
+    return map(x, [k](double value) { return value * k; });
+}
+
+Series absolute(SeriesView x) {
+    return map(x, [](double value) { return std::abs(value); });
+}
+
+Series binop(SeriesView a, SeriesView b, char op) {
+    switch (op) {
+        case '+': return zip(a, b, std::plus());
+        case '-': return zip(a, b, std::minus());
+        case '*': return zip(a, b, std::multiplies());
+        case '/': return zip(a, b, [](double top, double bottom) { return bottom != 0.0 ? top / bottom : kNaN; });
+        default: return no_values(a.size());
+    }
+}
+
+Series midway(SeriesView a, SeriesView b) {
+    return zip(a, b, [](double first, double second) { return finite_or(first + second, kNaN) * 0.5; });
+}
+
+Regression linear_regression_core(SeriesView values, std::size_t n) {
+    const std::size_t size = values.size();
+    if (n < 2 || n > size) {
+        return {no_values(size), no_values(size), no_values(size)};
+    }
+    const auto count = static_cast<double>(n);
+    double sum_x = 0.0;
+    double sum_xx = 0.0;
+    for (double x = 0.0; x < count; ++x) {
+        sum_x += x;
+        sum_xx += x * x;
+    }
+    const double denominator = sum_xx * count - sum_x * sum_x;
+
+    const Series y = finite_values(values);
+    const Series sum_y = window_sums(size, n, [&](std::size_t i, std::size_t k) { return y[i + 1 - n + k]; });
+    const Series sum_xy =
+        window_sums(size, n, [&](std::size_t i, std::size_t k) { return y[i + 1 - n + k] * static_cast<double>(k); });
+
+    Regression fit;
+    fit.slope = tabulate(size, [&](std::size_t i) { return (sum_xy[i] * count - sum_x * sum_y[i]) / denominator; });
+    fit.intercept = tabulate(size, [&](std::size_t i) { return (sum_y[i] - fit.slope[i] * sum_x) / count; });
+    fit.end = tabulate(size, [&](std::size_t i) { return fit.intercept[i] + fit.slope[i] * (count - 1.0); });
+    return fit;
+}
+
+}  // namespace kestro::indicators

@@ -1,0 +1,139 @@
+// The averages, windows and arithmetic that indicators are built from. Unless one says otherwise, each treats an
+// infinity as a missing value, has its first value at index n - 1, and has none when n is 0.
+#pragma once
+
+#include <cstdint>
+
+#include "indicators/combinators.hpp"
+
+namespace kestro::indicators {
+
+/// Where the search for a highest (negated) or lowest value starts.
+inline constexpr double kFarPrice = 1e300;
+
+inline SeriesView opens(Bars bars) {
+    return {bars, &Bar::open};
+}
+
+inline SeriesView highs(Bars bars) {
+    return {bars, &Bar::high};
+}
+
+inline SeriesView lows(Bars bars) {
+    return {bars, &Bar::low};
+}
+
+inline SeriesView closes(Bars bars) {
+    return {bars, &Bar::close};
+}
+
+inline SeriesView volumes(Bars bars) {
+    return {bars, &Bar::volume};
+}
+
+inline double median_price_of(const Bar& bar) {
+    return (bar.high + bar.low) * 0.5;
+}
+
+inline double typical_price_of(const Bar& bar) {
+    return (bar.high + bar.low + bar.close) / 3.0;
+}
+
+Series median_prices(Bars bars);
+Series typical_prices(Bars bars);
+Series ohlc4_prices(Bars bars);
+
+/// Depends on the window's own values alone, and the mean of equal values is exactly that value.
+Series sma(SeriesView x, std::size_t n);
+
+/// Seeded with the first finite value; passes over missing ones.
+Series ema(SeriesView x, std::size_t n);
+
+/// Wilder's smoothing, seeded like `ema`.
+Series rma(SeriesView x, std::size_t n);
+
+/// One step of Wilder's smoothing.
+inline double wilder_step(double average, double value, double n) {
+    return (average * (n - 1.0) + value) / n;
+}
+
+/// Moves an average `share` of the way to the value; an average that has none starts at the value.
+inline double step_toward(double average, double value, double share) {
+    return std::isfinite(average) ? (value - average) * share + average : value;
+}
+
+/// The newest value weighs n, the oldest 1.
+Series wma(SeriesView x, std::size_t n);
+
+/// A change's size when it is upward, else (NaN too) 0.
+inline double gain_of(double change) {
+    return change > 0.0 ? change : 0.0;
+}
+
+inline double loss_of(double change) {
+    return gain_of(-change);
+}
+
+/// 0..100 from an average gain and loss; 100 without a loss.
+inline double strength_index(double gain, double loss) {
+    return loss == 0.0 ? 100.0 : 100.0 - 100.0 / (gain / loss + 1.0);
+}
+
+/// From index n. Seeded with the first change; a missing change counts as none.
+Series rsi(SeriesView x, std::size_t n);
+
+/// From index 0; a missing term is passed over.
+Series true_range(Bars bars);
+Series atr(Bars bars, std::size_t n);
+
+/// The squares are divided by n - `ddof`.
+Series stdev(const Series& x, std::size_t n, std::uint8_t ddof = 0);
+
+/// `stdev` for a caller that already has `sma(x, n)`.
+Series stdev_about(const Series& x, const Series& mean, std::size_t n, std::uint8_t ddof = 0);
+
+/// The mean of |x - mean| over each window, `mean` being `sma(x, n)`.
+Series mean_deviation_about(const Series& x, const Series& mean, std::size_t n);
+
+/// When n is 0, every position holds -`kFarPrice`, `kFarPrice` and 0 respectively.
+Series rolling_max(SeriesView x, std::size_t n);
+Series rolling_min(SeriesView x, std::size_t n);
+Series rolling_sum(SeriesView x, std::size_t n);
+
+/// x[i] - x[i - n], from index n.
+Series diff(SeriesView x, std::size_t n);
+
+/// x[i - n], from index n.
+Series shift(SeriesView x, std::size_t n);
+
+Series scale(SeriesView x, double k);
+Series absolute(SeriesView x);
+
+/// Element by element, with `op` one of + - * /. As long as `a`; a zero divisor or another `op` gives NaN.
+Series binop(SeriesView a, SeriesView b, char op);
+
+inline Series add(SeriesView a, SeriesView b) {
+    return binop(a, b, '+');
+}
+
+inline Series subtract(SeriesView a, SeriesView b) {
+    return binop(a, b, '-');
+}
+
+inline Series divide(SeriesView a, SeriesView b) {
+    return binop(a, b, '/');
+}
+
+/// Halfway between the two.
+Series midway(SeriesView a, SeriesView b);
+
+/// The least-squares line through each window, against the positions 0 .. n - 1. It needs n of 2 or more.
+struct Regression {
+    Series slope;
+    Series intercept;  ///< the line at the oldest bar
+    Series end;        ///< the line at the newest bar
+};
+
+Regression linear_regression_core(SeriesView values, std::size_t n);
+
+}  // namespace kestro::indicators
