@@ -1,8 +1,9 @@
 #include <string>
 #include <utility>
 
-#include "comparison.hpp"
 #include "kestro/gui/docking/layout.hpp"
+
+#include "comparison.hpp"
 
 namespace kestro::bench {
 namespace {

@@ -12,15 +12,8 @@ TabGroup explorer_group() {
     explorer.badge = "src";
     explorer.closable = false;
     explorer.body = {
-        "veltrano/",
-        "  kestro/",
-        "    docking.py",
-        "    animations.py",
-        "    core.py",
-        "examples/",
-        "  docking_demo.py",
-        "tests/",
-        "  test_docking.py",
+        "veltrano/", "  kestro/",         "    docking.py", "    animations.py", "    core.py",
+        "examples/", "  docking_demo.py", "tests/",         "  test_docking.py",
     };
     PanelSpec search = PanelSpec("search", "Search").min_size(150, 90);
     search.body = {
@@ -38,14 +31,9 @@ TabGroup editor_group() {
     script.accent_role = "success";
     script.closable = false;
     script.body = {
-        "from veltrano.kestro.docking import (",
-        "    DockHost, ide_layout)",
-        "",
-        "host = DockHost(layout=ide_layout())",
-        "# host forwards pointer events;",
-        "# drag a divider, click a tab,",
-        "# collapse a side panel, float one",
-        "# out and dock it back.",
+        "from veltrano.kestro.docking import (", "    DockHost, ide_layout)",       "",
+        "host = DockHost(layout=ide_layout())",  "# host forwards pointer events;", "# drag a divider, click a tab,",
+        "# collapse a side panel, float one",    "# out and dock it back.",
     };
     PanelSpec library = PanelSpec("editor-dock", "docking.py").min_size(260, 160);
     library.badge = "editor";
@@ -67,13 +55,8 @@ TabGroup inspector_group() {
     inspector.badge = "props";
     inspector.accent_role = "warning";
     inspector.body = {
-        "name     DockHost_001",
-        "x        16",
-        "y        64",
-        "width    948",
-        "height   476",
-        "font     13",
-        "theme    (host)",
+        "name     DockHost_001", "x        16", "y        64",     "width    948",
+        "height   476",          "font     13", "theme    (host)",
     };
     PanelSpec properties = PanelSpec("properties", "Properties").min_size(170, 90);
     properties.body = {

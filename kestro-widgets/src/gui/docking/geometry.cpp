@@ -1,5 +1,6 @@
 #include "kestro/base/numbers.hpp"
 #include "kestro/gui/docking/layout.hpp"
+
 #include "rules.hpp"
 
 namespace kestro::docking {

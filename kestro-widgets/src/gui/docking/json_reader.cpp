@@ -10,6 +10,7 @@
 #include "kestro/gui/docking/layout.hpp"
 #include "kestro/gui/docking/layout_json.hpp"
 #include "kestro/json/parser.hpp"
+
 #include "rules.hpp"
 
 namespace kestro::docking {

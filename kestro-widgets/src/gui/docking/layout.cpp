@@ -8,6 +8,7 @@
 #include "kestro/base/misuse.hpp"
 #include "kestro/base/text.hpp"
 #include "kestro/gui/docking/layout_json.hpp"
+
 #include "rules.hpp"
 
 namespace kestro::docking {

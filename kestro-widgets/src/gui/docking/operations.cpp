@@ -6,6 +6,7 @@
 #include "kestro/base/numbers.hpp"
 #include "kestro/base/text.hpp"
 #include "kestro/gui/docking/layout.hpp"
+
 #include "rules.hpp"
 
 namespace kestro::docking {

@@ -5,6 +5,7 @@
 
 #include "kestro/base/misuse.hpp"
 #include "kestro/base/numbers.hpp"
+
 #include "rules.hpp"
 
 namespace kestro::docking {

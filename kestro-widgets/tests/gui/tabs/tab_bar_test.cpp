@@ -125,8 +125,9 @@ TEST(TabBar, AnswersKeysOnlyWithCtrl) {
         bool shift;
         std::string_view result;
     } cases[] = {
-        {"W", false, "close-key"},       {"2", false, "activate:b"},         {"5", false, "activate:c"},
-        {"9", false, "activate:c"},      {"0", false, "nothing"},            {"Tab", false, "activate:b"},
+        {"W", false, "close-key"},       {"2", false, "activate:b"},
+        {"5", false, "activate:c"},      {"9", false, "activate:c"},
+        {"0", false, "nothing"},         {"Tab", false, "activate:b"},
         {"Tab", true, "activate:c"},     {"ISO_Left_Tab", false, "activate:c"},
         {"PageUp", false, "activate:c"}, {"Page_Down", false, "activate:b"},
     };
@@ -232,9 +233,9 @@ TEST(TabPanel, DrawsTheStripTheBodyAndASummary) {
     test::RecordingPainter painter;
     tabs_page(painter, {}, {0, 0, 620, 300});
     const Texts texts = painter.texts();
-    EXPECT_EQ(Texts(texts.begin() + 2, texts.begin() + 10),
-              (Texts{"[...", "[...", "* tabs.py", "theme.py", "options.py", "* core.py", ">>24",
-                     "tabs.py - tab 3 of 30"}));
+    EXPECT_EQ(
+        Texts(texts.begin() + 2, texts.begin() + 10),
+        (Texts{"[...", "[...", "* tabs.py", "theme.py", "options.py", "* core.py", ">>24", "tabs.py - tab 3 of 30"}));
     EXPECT_EQ(texts.back(), "30 tabs, 2 pinned, 4 dirty, 24 in overflow");
     EXPECT_EQ(painter.calls.back().box.y, 58 + 52 + 82);
 
