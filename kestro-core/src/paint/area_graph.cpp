@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "kestro/base/misuse.hpp"
+
 #include "paint/raster.hpp"
 #include "paint/render_state.hpp"
 
@@ -25,8 +26,8 @@ float value_to_y(double value, int height) {
 
 float catmull_rom(float p0, float p1, float p2, float p3, float f) {
     const float f2 = f * f;
-    return 0.5F * (2 * p1 + (p2 - p0) * f + (2 * p0 - 5 * p1 + 4 * p2 - p3) * f2 +
-                   (3 * p1 - p0 - 3 * p2 + p3) * (f2 * f));
+    return 0.5F *
+           (2 * p1 + (p2 - p0) * f + (2 * p0 - 5 * p1 + 4 * p2 - p3) * f2 + (3 * p1 - p0 - 3 * p2 + p3) * (f2 * f));
 }
 
 /// The curve's y in each column.

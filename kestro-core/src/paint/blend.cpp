@@ -10,6 +10,7 @@
 
 #include "kestro/base/env.hpp"
 #include "kestro/base/misuse.hpp"
+
 #include "paint/raster.hpp"
 
 namespace kestro {

@@ -27,7 +27,7 @@ std::vector<T>& best_fit(Pool<T>& pool, std::size_t capacity) {
 }
 
 template <typename T>
-std::vector<T> take(Pool<T> BufferPools::*which, std::size_t capacity) {
+std::vector<T> take(Pool<T> BufferPools::* which, std::size_t capacity) {
     BufferPools& pools = render_state().pools;
     Pool<T>& pool = pools.*which;
     std::vector<T> list;
@@ -44,7 +44,7 @@ std::vector<T> take(Pool<T> BufferPools::*which, std::size_t capacity) {
 }
 
 template <typename T>
-void give(Pool<T> BufferPools::*which, std::vector<T> list) {
+void give(Pool<T> BufferPools::* which, std::vector<T> list) {
     if (pools_closed || list.capacity() == 0 || list.capacity() > kMaxPooledCapacity) {
         return;
     }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "kestro/paint/shape.hpp"
-
 namespace kestro {
 namespace {
 
@@ -49,19 +47,6 @@ void outline_plain_panel(Painter& painter, const Style& style, int x0, int y0, i
     draw_corners(painter, &Painter::draw_arc, x0, y0, x1, y1, r);
 }
 
-/// A flat box with the palette's ordinary border.
-ShapeSpec bordered_box(const Palette& palette, int w, int h, int radius, const Gradient& fill, Rgb backdrop) {
-    ShapeSpec spec{.w = w, .h = h, .radius = radius, .backdrop = backdrop};
-    spec.border = {palette.border_color, palette.border_width};
-    spec.set_fill(fill);
-    spec.set_shadow(palette.shadow_none);
-    return spec;
-}
-
-ShapeBorder focus_border(const Palette& palette) {
-    return {palette.focus_color, palette.focus_width};
-}
-
 Rgb face_color(const Palette& palette, Rgb fill, FaceState state) {
     switch (state) {
         case FaceState::Hover: return fill.lighten(0.07F);
@@ -82,21 +67,12 @@ ShapeSpec control_face(const Palette& palette, int w, int h, int radius, Rgb fil
     return spec;
 }
 
-struct Elevation {
-    int radius;
-    Shadow shadow;
-};
-
-Elevation elevation_for_size(const Palette& palette, float w, float h) {
+const Shadow& shadow_for_size(const Palette& palette, float w, float h) {
     const float em = palette.font_size;
     if (h >= 4.5F * em && w >= 7.5F * em) {
-        return {palette.radius_xl, palette.shadow_large};
+        return palette.shadow_large;
     }
-    if (h < 1.5F * em) {
-        return {palette.radius_sm, palette.shadow_none};
-    }
-    return {h >= 2.75F * em ? palette.radius_lg : palette.radius_md,
-            h <= 4 * em && w >= 3 * em ? palette.shadow_medium : palette.shadow_none};
+    return h >= 1.5F * em && h <= 4 * em && w >= 3 * em ? palette.shadow_medium : palette.shadow_none;
 }
 
 }  // namespace
@@ -107,6 +83,18 @@ std::optional<Rgb> backdrop_color() {
 
 void set_backdrop_color(std::optional<Rgb> color) {
     current_backdrop = color ? std::optional(Rgb::from_u32(color->to_u32())) : std::nullopt;
+}
+
+ShapeSpec bordered_box(const Palette& palette, int w, int h, int radius, const Gradient& fill, Rgb backdrop) {
+    ShapeSpec spec{.w = w, .h = h, .radius = radius, .backdrop = backdrop};
+    spec.border = {palette.border_color, palette.border_width};
+    spec.set_fill(fill);
+    spec.set_shadow(palette.shadow_none);
+    return spec;
+}
+
+ShapeBorder focus_border(const Palette& palette) {
+    return {palette.focus_color, palette.focus_width};
 }
 
 void draw_panel(Painter& painter, const Style& style, int x0, int y0, int x1, int y1) {
@@ -120,11 +108,10 @@ void draw_panel(Painter& painter, const Style& style, int x0, int y0, int x1, in
 }
 
 void draw_elevated_box(Painter& painter, const Palette& palette, int x, int y, int w, int h, Rgb fill, Rgb backdrop) {
-    const Elevation elevation = elevation_for_size(palette, static_cast<float>(w), static_cast<float>(h));
-    const int radius = std::max(std::min({elevation.radius, w / 2, h / 2}), 0);
+    const int radius = std::max(std::min({radius_for_size(palette, w, h), w / 2, h / 2}), 0);
     ShapeSpec spec = bordered_box(palette, w, h, radius, face_gradient(palette, fill), backdrop);
     spec.highlight = palette.highlight;
-    spec.set_shadow(elevation.shadow);
+    spec.set_shadow(shadow_for_size(palette, static_cast<float>(w), static_cast<float>(h)));
     draw_shape(painter, x, y, spec);
 }
 

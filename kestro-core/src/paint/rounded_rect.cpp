@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "kestro/paint/shape.hpp"
+
 #include "paint/raster.hpp"
 
 namespace kestro {

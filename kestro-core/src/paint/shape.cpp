@@ -7,6 +7,7 @@
 
 #include "kestro/base/numbers.hpp"
 #include "kestro/paint/accel.hpp"
+
 #include "paint/render_state.hpp"
 
 namespace kestro {

@@ -1,11 +1,20 @@
 #include "kestro/factory/factory.hpp"
 
+#include "kestro/archetypes/button.hpp"
+#include "kestro/archetypes/check.hpp"
+#include "kestro/archetypes/container.hpp"
+#include "kestro/archetypes/dialog.hpp"
+#include "kestro/archetypes/display.hpp"
+#include "kestro/archetypes/entry.hpp"
+#include "kestro/archetypes/label.hpp"
+#include "kestro/archetypes/list.hpp"
+#include "kestro/archetypes/range.hpp"
 #include "kestro/widget/registry.hpp"
 
 namespace kestro {
 namespace {
 
-[[maybe_unused]] Rect default_bounds(const RegistryEntry& entry) {
+Rect default_bounds(const RegistryEntry& entry) {
     return {0, 0, entry.width, entry.height};
 }
 
@@ -22,6 +31,15 @@ std::unique_ptr<Widget> create_widget(std::string_view name) {
         return nullptr;
     }
     switch (entry->archetype) {
+        case Archetype::Button: return build<ButtonWidget>(*entry);
+        case Archetype::Check: return build<CheckWidget>(*entry);
+        case Archetype::Label: return build<LabelWidget>(*entry);
+        case Archetype::Entry: return build<EntryWidget>(*entry);
+        case Archetype::Range: return build<RangeWidget>(*entry);
+        case Archetype::List: return build<ListWidget>(*entry);
+        case Archetype::Container: return build<ContainerWidget>(*entry);
+        case Archetype::Dialog: return build<DialogWidget>(*entry);
+        case Archetype::Display: return build<DisplayWidget>(*entry);
         default: return nullptr;
     }
 }

@@ -1,7 +1,5 @@
 #include "kestro/widget/activatable_widget.hpp"
 
-#include <utility>
-
 namespace kestro {
 
 void ActivatableWidget::activate() {
@@ -14,11 +12,7 @@ bool ActivatableWidget::mouse_press(int x, int y, int button) {
 }
 
 bool ActivatableWidget::mouse_release(int x, int y, int button) {
-    if (button != kLeftButton) {
-        return false;
-    }
-    const bool was_pressed = std::exchange(base_mut().pressed, false);
-    if (!was_pressed || !is_enabled() || !base().within_bounds(x, y)) {
+    if (!base_mut().release(button) || !is_enabled() || !base().within_bounds(x, y)) {
         return false;
     }
     activate_by_user();

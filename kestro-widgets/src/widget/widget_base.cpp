@@ -35,13 +35,21 @@ bool WidgetBase::within_bounds(int px, int py) const {
     return px >= x && px <= saturating_add(x, width) && py >= y && py <= saturating_add(y, height);
 }
 
+bool WidgetBase::takes_press(int px, int py, int button) const {
+    return button == kLeftButton && enabled && contains(px, py);
+}
+
 bool WidgetBase::press(int px, int py, int button) {
-    if (button != kLeftButton || !enabled || !contains(px, py)) {
+    if (!takes_press(px, py, button)) {
         return false;
     }
     focused = true;
     pressed = true;
     return true;
+}
+
+bool WidgetBase::release(int button) {
+    return button == kLeftButton && std::exchange(pressed, false);
 }
 
 void WidgetBase::set_value(double wanted) {

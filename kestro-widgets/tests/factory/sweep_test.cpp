@@ -84,7 +84,7 @@ TEST_P(Sweep, EveryKindIsWhatItsRowSaysAndSurvives) {
         EXPECT_EQ(widget->bounds(), (Rect{0, 0, entry.width, entry.height}));
 
         widget->set_text(entry.base_name);
-        EXPECT_GT(count_draw_calls(*widget), 0U);
+        EXPECT_EQ(count_draw_calls(*widget) == 0, entry.name == "GtkInvisible");
         survive_odd_values(*widget);
 
         std::mt19937 random(static_cast<std::uint32_t>(i));

@@ -6,6 +6,7 @@
 
 #include "kestro/base/scope_guard.hpp"
 #include "kestro/paint/painter.hpp"
+#include "kestro/paint/shape.hpp"
 #include "kestro/style/palette.hpp"
 #include "kestro/style/style.hpp"
 
@@ -26,6 +27,11 @@ void with_backdrop(Rgb color, Child& child, Painter& painter, const StyleSet& st
 }
 
 enum class FaceState : std::uint8_t { Normal, Hover, Pressed, Focused, Disabled };
+
+/// A flat box with the palette's ordinary border, for a widget to adjust and draw.
+ShapeSpec bordered_box(const Palette& palette, int w, int h, int radius, const Gradient& fill, Rgb backdrop);
+
+ShapeBorder focus_border(const Palette& palette);
 
 /// An elevated box under a theme; without one, the style's plain fill and outline.
 void draw_panel(Painter& painter, const Style& style, int x0, int y0, int x1, int y1);

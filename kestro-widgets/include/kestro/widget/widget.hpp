@@ -19,6 +19,7 @@ namespace kestro {
 
 class Painter;
 class StyleSet;
+struct Style;
 
 /// The interface is wide, so that a designer can set any property on any widget: an archetype overrides what it
 /// understands and silently accepts the rest. Widgets live on the main thread.

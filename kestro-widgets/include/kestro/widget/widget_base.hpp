@@ -26,8 +26,14 @@ struct WidgetBase {
     /// The plain rectangle, with all four edges.
     bool within_bounds(int px, int py) const;
 
-    /// Takes a left-button press inside an enabled widget, which is then focused and pressed.
+    /// Whether this is a left-button press inside an enabled widget.
+    bool takes_press(int px, int py, int button) const;
+
+    /// When the widget takes the press, it becomes focused and pressed.
     bool press(int px, int py, int button);
+
+    /// The left button ends a press. Returns whether there was one.
+    bool release(int button);
 
     /// Clamps into the range. An empty or reversed range gives `min`; a NaN bound leaves the value as it is.
     void set_value(double wanted);
