@@ -22,6 +22,15 @@ Rect face_box(const Rect& card, int top, const RectF& rect) {
             kFaceHeight};
 }
 
+/// A scrolled tab may reach beyond either end of the strip, and the painter does not clip.
+RectF shown_part(const RectF& tab, const TabLayout& strip) {
+    if (!strip.scroll_left || (tab.x >= 0.0 && tab.right() <= strip.menu_button->x)) {
+        return tab;
+    }
+    const double left = std::max(tab.x, 0.0);
+    return {left, tab.y, std::min(tab.right(), strip.menu_button->x) - left, tab.height};
+}
+
 std::string label_of(const Tab& tab) {
     if (tab.pinned) {
         return "[pin] " + (tab.title.empty() ? " " : take_chars(tab.title, 1));
@@ -63,7 +72,8 @@ void draw_tab_bar(Painter& painter, const PanelPalette& palette, const Rect& car
     const int top = draw_card(painter, palette, card, title, subtitle);
     const TabLayout strip = bar.layout_revealing(card.width - 2.0 * kMargin);
     for (const std::string& id : strip.visible) {
-        draw_tab(painter, palette, face_box(card, top, strip.rects.at(id)), *bar.get(id), bar.active() == id);
+        const Rect face = face_box(card, top, shown_part(strip.rects.at(id), strip));
+        draw_tab(painter, palette, face, *bar.get(id), bar.active() == id);
     }
     if (strip.menu_button) {
         draw_menu_button(painter, palette, face_box(card, top, *strip.menu_button), strip.overflow.size());

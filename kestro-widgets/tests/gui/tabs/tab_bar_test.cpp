@@ -249,5 +249,15 @@ TEST(TabPanel, DrawsTheStripTheBodyAndASummary) {
     }
 }
 
+TEST(TabPanel, ScrolledTabsStayInsideTheCard) {
+    test::RecordingPainter painter;
+    TabBar bar = demo_tab_titles(30, true);
+    bar.scroll_by(260);
+    draw_tab_bar(painter, {}, {0, 0, 560, 300}, "", "", bar);
+    for (const test::DrawCall& call : painter.calls) {
+        EXPECT_TRUE(call.box.x >= 0 && call.box.right() <= 560) << call;
+    }
+}
+
 }  // namespace
 }  // namespace kestro::tabs
