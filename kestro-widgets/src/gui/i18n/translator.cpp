@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "kestro/base/call_detached.hpp"
-
 namespace kestro::i18n {
 namespace {
 
@@ -36,7 +34,7 @@ Result<std::optional<std::string>> Translator::set_locale(std::string_view tag) 
     }
     locale_ = std::move(*parsed);
     const std::string event = "locale:" + locale_.tag;
-    call_detached(on_change, event);
+    on_change(event);
     return event;
 }
 

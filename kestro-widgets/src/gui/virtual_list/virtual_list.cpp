@@ -6,7 +6,6 @@
 
 #include <fmt/core.h>
 
-#include "kestro/base/call_detached.hpp"
 #include "kestro/base/misuse.hpp"
 #include "kestro/base/numbers.hpp"
 #include "kestro/gui/search/word_filter.hpp"
@@ -103,7 +102,7 @@ void VirtualList::reselect(std::optional<std::size_t> index) {
     anchor = selected;
     scroll = 0.0;
     scroll_to_selected();
-    call_detached(on_select, *this);
+    on_select(*this);
 }
 
 void VirtualList::scroll_to_selected() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "kestro/base/callback.hpp"
+#include "kestro/base/change_callback.hpp"
 #include "kestro/gui/i18n/catalog.hpp"
 #include "kestro/gui/i18n/format.hpp"
 
@@ -40,7 +40,7 @@ public:
     MessageCatalog catalog;
 
     /// Hears the events of `set_locale`, but not those that it causes itself.
-    Callback<void(const std::string& event)> on_change;
+    ChangeCallback<const std::string&> on_change;
 
 private:
     Translator(Locale locale, MessageCatalog messages);

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "kestro/base/callback.hpp"
+#include "kestro/base/change_callback.hpp"
 #include "kestro/gui/search/search_filter.hpp"
 
 namespace kestro::virtual_list {
@@ -89,7 +89,7 @@ public:
     std::uint64_t filter_runs = 0;
 
     /// Called when a query has settled the selection anew, and never from within itself.
-    Callback<void(const VirtualList&)> on_select;
+    ChangeCallback<const VirtualList&> on_select;
 
 private:
     std::optional<std::vector<std::size_t>> apply_filter(const std::string& query);
