@@ -5,6 +5,7 @@
 #include "kestro/base/numbers.hpp"
 #include "kestro/gui/accessibility/audit.hpp"
 #include "kestro/gui/accessibility/focus.hpp"
+#include "kestro/gui/accessibility/toast_nodes.hpp"
 
 namespace kestro::accessibility {
 namespace {
@@ -163,6 +164,29 @@ TEST(Audit, ListsFindingsInWalkOrder) {
         "duplicate id root",
     };
     EXPECT_EQ(audit(group({broken, labelled, orphan, blank, group({})})), expected);
+}
+
+TEST(ToastNodes, AnnounceTheVisibleToasts) {
+    using toasts::ToastTimeout;
+    toasts::ToastStack stack(2, 8, 2.5);
+    stack.push("Saved");
+    stack.push("Lost", {.kind = toasts::ToastKind::Error, .timeout = ToastTimeout::never(), .action_label = "Retry"});
+    stack.push("Queued");
+    const A11yNode root = notifications_a11y_node(stack, "t");
+    Texts spoken;
+    for (const A11yNode* node : root.walk()) {
+        spoken.push_back(node->id + ": " + node->describe());
+    }
+    const Texts expected{
+        "t: Notifications, group",      "t-1: Saved, status, info, dismisses in 3 seconds",
+        "t-1-dismiss: Dismiss, button", "t-2: Lost, alert, error",
+        "t-2-action: Retry, button",    "t-2-dismiss: Dismiss, button",
+    };
+    ASSERT_EQ(spoken, expected);
+    EXPECT_EQ(root.find("t-1")->live, LiveRegion::Polite);
+    EXPECT_EQ(root.find("t-2")->live, LiveRegion::Assertive);
+    EXPECT_EQ(root.find("t-2-action")->actions, Texts{"activate"});
+    EXPECT_EQ(root.find("t-2-dismiss")->actions, Texts{"dismiss"});
 }
 
 }  // namespace
