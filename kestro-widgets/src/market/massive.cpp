@@ -152,7 +152,8 @@ Result<std::vector<CsvBar>> read_minute_bars(std::string_view text, TickerFilter
 }
 
 CsvBar aggregate_bar(const MassiveAggregate& row) {
-    return {format_unix_seconds(row.window_start / kNanosPerSecond), row.open, row.high, row.low, row.close, row.volume};
+    return {
+        format_unix_seconds(row.window_start / kNanosPerSecond), row.open, row.high, row.low, row.close, row.volume};
 }
 
 }  // namespace
