@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "kestro/base/ascii.hpp"
 #include "kestro/base/number_text.hpp"
 #include "kestro/market/csv_text.hpp"
 
@@ -59,6 +60,54 @@ Result<> read_bar(const Row& row, std::size_t line, CsvBar& bar) {
     return {};
 }
 
+bool take_char(std::string_view& text, char wanted) {
+    const bool found = text.starts_with(wanted);
+    if (found) {
+        text.remove_prefix(1);
+    }
+    return found;
+}
+
+/// Takes an unsigned decimal of up to 15 digits off the front of `text`. Such digits and the power of ten are
+/// both exact as doubles, so their quotient is rounded just as `parse_f64` rounds.
+bool take_short_decimal(std::string_view& text, double& value) {
+    static constexpr std::array kPowers{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t mantissa = 0;
+    const auto take_digits = [&] {
+        std::size_t count = 0;
+        for (; count < text.size() && is_ascii_digit(text[count]); ++count) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[count] - '0');
+        }
+        text.remove_prefix(count);
+        return count;
+    };
+    const std::size_t whole = take_digits();
+    const std::size_t decimals = take_char(text, '.') ? take_digits() : 0;
+    if (whole == 0 || whole + decimals >= kPowers.size()) {
+        return false;
+    }
+    value = static_cast<double>(mantissa) / kPowers[decimals];
+    return true;
+}
+
+/// Reads in one pass what nearly every line is: a date, short decimals and nothing else. False leaves the line
+/// to `read_bar`.
+bool read_common_bar(std::string_view line, CsvBar& bar) {
+    line.remove_prefix(bar.date.size());
+    std::size_t count = 1;
+    for (const auto column : kNumberColumns) {
+        if (!take_char(line, ',')) {
+            break;
+        }
+        if (!take_short_decimal(line, bar.*column)) {
+            return false;
+        }
+        ++count;
+    }
+    return line.empty() && count >= kRequiredColumns && has_date_shape(bar.date);
+}
+
 /// An upper bound, so that a long list is never held twice while it grows.
 std::size_t most_rows(std::string_view text) {
     std::size_t count = 1;
@@ -80,12 +129,15 @@ Result<std::vector<CsvBar>> parse_ohlcv_csv(std::string_view text) {
         if (content.empty() || content.starts_with('#')) {
             continue;
         }
-        const Row row = split_row(content);
-        if (std::exchange(first, false) && is_header(row)) {
+        if (std::exchange(first, false) && is_header(split_row(content))) {
             continue;
         }
-        CsvBar& bar = bars.emplace_back(CsvBar{.date = std::string(row.fields[0])});
-        if (const auto read = read_bar(row, line->number, bar); !read) {
+        CsvBar& bar = bars.emplace_back();
+        bar.date.append(content.substr(0, content.find(',')));
+        if (read_common_bar(content, bar)) {
+            continue;
+        }
+        if (const auto read = read_bar(split_row(content), line->number, bar); !read) {
             return failure(read.error());
         }
     }

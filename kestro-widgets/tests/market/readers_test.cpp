@@ -1,4 +1,5 @@
 #include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,15 @@ TEST(PlainCsv, SkipsWhatIsNoData) {
     EXPECT_EQ(parse_ohlcv_csv("20240102,+1.,.5,2e3,-4"), (BarList{{"20240102", 1, 0.5, 2000, -4, 0}}));
 }
 
+TEST(PlainCsv, RoundsDecimalsOfAnyLengthLikeTheCLibrary) {
+    std::mt19937_64 random(1);
+    for (int round = 0; round < 5'000; ++round) {
+        std::string number = std::to_string(random() >> (round % 64));
+        number.insert(random() % (number.size() + 1), ".");
+        ASSERT_EQ(parse_ohlcv_csv("20240102,1,2,3," + number).value().at(0).close, std::stod(number)) << number;
+    }
+}
+
 TEST(PlainCsv, NamesTheFirstBadLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "no data rows (empty file, or header only)"},
@@ -49,6 +59,7 @@ TEST(PlainCsv, NamesTheFirstBadLine) {
         {"2024-01-02, 10,11,9,10.5", R"(line 1: " 10" is not a finite number)"},
         {"2024-01-02,1,2,3,4,", R"(line 1: "" is not a finite number)"},
         {"2024-01-02,1,1e999,x,4", R"(line 1: "1e999" is not a finite number)"},
+        {"2024-01-02,1,2,3,4.5.6", R"(line 1: "4.5.6" is not a finite number)"},
         {"h\nh", "line 2: expected at least 5 columns (date,open,high,low,close), got 1"},
     };
     for (const auto& [text, message] : cases) {
