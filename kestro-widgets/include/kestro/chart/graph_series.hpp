@@ -14,6 +14,11 @@ namespace kestro {
 enum class SeriesKind : std::uint8_t { Line, OhlcBars, Candles, Histogram };
 
 struct GraphSeries {
+    // These take their up and down colours from the current theme.
+    static GraphSeries line(std::string name, Rgb colour, std::vector<double> values);
+    static GraphSeries histogram(std::string name, Rgb colour, std::vector<double> values);
+    static GraphSeries ohlc(std::string name, Rgb colour, std::vector<Ohlc> bars, bool candles);
+
     std::string name;
     std::vector<double> values;  ///< of a line or a histogram
     std::vector<Ohlc> bars;      ///< of OHLC bars or candles
