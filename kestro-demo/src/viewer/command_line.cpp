@@ -6,6 +6,7 @@
 
 #include "kestro/base/files.hpp"
 #include "kestro/base/number_text.hpp"
+#include "kestro/market/csv_text.hpp"
 #include "kestro/options/common_options.hpp"
 #include "kestro/widget/registry.hpp"
 
@@ -60,9 +61,10 @@ int usage_error(std::string_view message) {
 
 Result<int> carry_out(Request request, CommonOptions options) {
     if (request.csv_path) {
-        auto text = read_text_file(*request.csv_path);
+        const std::string& path = *request.csv_path;
+        auto text = is_gzip_path(path) ? read_csv_file(path) : read_text_file(path);
         if (!text) {
-            return failure(csv_error_text(*request.csv_path, text.error()));
+            return failure(csv_error_text(path, text.error()));
         }
         request.run.csv = std::move(*text);
     }

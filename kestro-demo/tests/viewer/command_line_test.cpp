@@ -35,6 +35,7 @@ TEST(Viewer, EveryRefusalHasItsMessageAndExitCode) {
         {{"GtkButton", "--hold=-1"}, 2, "error: --hold needs seconds\n"},
         {{"Gtk"}, 2, "kestro-demo: unknown widget 'Gtk'\nrun `kestro-demo --list` for the 563 registry names\n"},
         {{"GtkButton", "--csv", "/none"}, 1, "kestro-demo: --csv /none: No such file or directory\n"},
+        {{"GtkButton", "--csv", "/none.gz"}, 1, "kestro-demo: --csv /none.gz: cannot gunzip /none.gz: "},
         {{"GtkButton", "--csv", foreign},
          2,
          "kestro-demo: --csv: GtkButton plots no data series, so CSV data cannot be loaded into it\n"},

@@ -57,6 +57,22 @@ TEST(Interaction, RangeFollowsADrag) {
     EXPECT_TRUE(viewer.comes_to_equal(picture_of("GtkScale", [](Widget& w) { w.set_value(76); })));
 }
 
+TEST(Interaction, ChartFollowsWheelDragAndKeys) {
+    const XServer server;
+    RunningViewer viewer({"IndSMA"});
+    viewer.at(150, 50, "click 4 click 4 mousedown 1");
+    viewer.at(140, 50, "mouseup 1 key Left minus");
+    const RgbImage expected = picture_of("IndSMA", [](Widget& chart) {
+        for (const int button : {kWheelUp, kWheelUp, kLeftButton}) {
+            chart.mouse_press(150, 50, button);
+        }
+        chart.mouse_move(140, 50);
+        chart.key_press(NavKey::Left, {});
+        chart.key_press(NavKey::Minus, '-');
+    });
+    EXPECT_TRUE(viewer.comes_to_equal(expected));
+}
+
 TEST(Interaction, KeysAndTheWindowManagerEndTheRun) {
     const XServer server;
     for (const char* keys : {"key q", "key shift+q", "key Escape"}) {

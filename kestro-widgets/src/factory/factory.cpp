@@ -10,6 +10,8 @@
 #include "kestro/archetypes/label.hpp"
 #include "kestro/archetypes/list.hpp"
 #include "kestro/archetypes/range.hpp"
+#include "kestro/chart/indicator_chart.hpp"
+#include "kestro/chart/stock_chart.hpp"
 #include "kestro/instruments/instrument.hpp"
 #include "kestro/monitor/monitor.hpp"
 #include "kestro/widget/registry.hpp"
@@ -24,6 +26,12 @@ Rect default_bounds(const RegistryEntry& entry) {
 template <typename W>
 std::unique_ptr<W> build(const RegistryEntry& entry) {
     return std::make_unique<W>(std::string(entry.name), std::string(entry.base_name), default_bounds(entry));
+}
+
+std::unique_ptr<Widget> build_indicator(const RegistryEntry& entry) {
+    auto widget = build<IndicatorWidget>(entry);
+    widget->chart.output = entry.output;
+    return widget;
 }
 
 }  // namespace
@@ -46,6 +54,9 @@ std::unique_ptr<Widget> create_widget(std::string_view name) {
         case Archetype::Display: return build<DisplayWidget>(*entry);
         case Archetype::Monitor: return build<MonitorWidget>(*entry);
         case Archetype::DebugTransport: return build<DebugTransport>(*entry);
+        case Archetype::StockChart: return build<StockChartWidget>(*entry);
+        case Archetype::Indicator: return build_indicator(*entry);
+        case Archetype::Graph: return build<XGraph>(*entry);
         default: return nullptr;
     }
 }

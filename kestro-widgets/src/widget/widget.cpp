@@ -10,10 +10,7 @@ Widget::Widget(std::string name, std::string base_name, const Rect& bounds)
 Widget::~Widget() = default;
 
 void Widget::set_bounds(int x, int y, int width, int height) {
-    base_.x = x;
-    base_.y = y;
-    base_.width = width;
-    base_.height = height;
+    base_.set_bounds({x, y, width, height});
 }
 
 void Widget::set_range(double min, double max) {

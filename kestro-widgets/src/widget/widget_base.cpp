@@ -18,6 +18,13 @@ WidgetBase::WidgetBase(std::string registry_name, const Rect& initial_bounds)
       width(initial_bounds.width),
       height(initial_bounds.height) {}
 
+void WidgetBase::set_bounds(const Rect& bounds) {
+    x = bounds.x;
+    y = bounds.y;
+    width = bounds.width;
+    height = bounds.height;
+}
+
 bool WidgetBase::contains(int px, int py) const {
     if (!visible) {
         return false;

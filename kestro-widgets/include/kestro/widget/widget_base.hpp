@@ -18,6 +18,7 @@ struct WidgetBase {
     WidgetBase(std::string registry_name, const Rect& initial_bounds);
 
     Rect bounds() const { return {x, y, width, height}; }
+    void set_bounds(const Rect& bounds);
 
     /// Follows the rounded corners under a theme; without one it is `within_bounds`. A hidden widget contains
     /// no point.
