@@ -116,8 +116,14 @@ Series rsi(SeriesView x, std::size_t n);
 inline double true_range_at(Bars bars, std::size_t i) {
     const Bar& bar = bars[i];
     const double previous = i > 0 ? bars[i - 1].close : kNaN;
-    const double reach = max_skip_nan(std::abs(bar.high - previous), std::abs(bar.low - previous));
-    return max_skip_nan(bar.high - bar.low, reach);
+    const double range = bar.high - bar.low;
+    const double above = std::abs(bar.high - previous);
+    const double below = std::abs(bar.low - previous);
+    if (std::isnan(range)) {
+        return max_skip_nan(above, below);
+    }
+    // Unlike `max_skip_nan` this needs no branch, and it passes over a NaN in second place all the same.
+    return std::max(std::max(range, above), below);
 }
 
 /// From index 0.
