@@ -9,6 +9,7 @@
 
 #include "kestro/base/numbers.hpp"
 #include "kestro/base/utf8.hpp"
+#include "kestro/paint/rendered_shape.hpp"
 
 namespace kestro::test {
 namespace {
@@ -85,9 +86,10 @@ std::optional<FontMetrics> RecordingPainter::set_ui_font(int pixel_size, bool /*
     return metrics_;
 }
 
-bool RecordingPainter::draw_argb(int x, int y, const RenderedShape& /*shape*/, std::uint64_t /*key*/,
-                                 Rgb /*backdrop*/) {
-    calls.push_back({Op::Shape, {x, y}});
+bool RecordingPainter::draw_argb(int x, int y, const RenderedShape& shape, std::uint64_t /*key*/, Rgb /*backdrop*/) {
+    const Rect box{x + shape.pad, y + shape.pad, shape.width - 2 * shape.pad, shape.height - 2 * shape.pad};
+    const std::size_t center = static_cast<std::size_t>(shape.height / 2) * shape.width + shape.width / 2;
+    calls.push_back({Op::Shape, box, shape.pixels.at(center)});
     return true;
 }
 

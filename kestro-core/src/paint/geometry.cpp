@@ -7,6 +7,10 @@
 
 namespace kestro {
 
+double value_fraction(double value, double min, double max) {
+    return max > min ? clamp_to((value - min) / (max - min), 0.0, 1.0) : 0.0;
+}
+
 int fraction_px(int length, double fraction) {
     return round_to<int>(clamp_to(fraction, 0.0, 1.0) * length);
 }

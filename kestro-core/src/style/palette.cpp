@@ -80,6 +80,17 @@ const Palette* current_palette() {
     return theme ? &palettes[static_cast<std::size_t>(theme - THEMES.data())] : nullptr;
 }
 
+int radius_for_size(const Palette& palette, int width, int height) {
+    const auto reaches = [&](int length, float ems) { return static_cast<float>(length) >= ems * palette.font_size; };
+    if (reaches(height, 4.5F) && reaches(width, 7.5F)) {
+        return palette.radius_xl;
+    }
+    if (reaches(height, 2.75F)) {
+        return palette.radius_lg;
+    }
+    return reaches(height, 1.5F) ? palette.radius_md : palette.radius_sm;
+}
+
 Gradient face_gradient(const Palette& palette, Rgb base) {
     if (base == palette.surface) {
         return {palette.surface_top, palette.surface_bottom};

@@ -65,10 +65,26 @@ inline double finite_or(double value, double fallback) {
     return std::isfinite(value) ? value : fallback;
 }
 
+/// x[i - back], or x[i] where that lies before the start.
+inline double earlier_or_current(SeriesView x, std::size_t i, std::size_t back) {
+    return x[i >= back ? i - back : i];
+}
+
+/// x[i - back], or x[0] where that lies before the start.
+inline double earlier_or_first(SeriesView x, std::size_t i, std::size_t back) {
+    return x[i >= back ? i - back : 0];
+}
+
 /// `value(bar)` for every bar.
 template <typename Value>
 Series map_bars(Bars bars, Value value) {
     return tabulate(bars.size(), [&](std::size_t i) { return value(bars[i]); });
+}
+
+/// `value(previous bar, bar)` for every bar but the first, which gets `first`.
+template <typename Value>
+Series map_pairs(Bars bars, double first, Value value) {
+    return tabulate(bars.size(), [&](std::size_t i) { return i > 0 ? value(bars[i - 1], bars[i]) : first; });
 }
 
 /// `value(x[i])` where `x[i]` is finite, else NaN.

@@ -124,6 +124,11 @@ inline Series divide(SeriesView a, SeriesView b) {
     return binop(a, b, '/');
 }
 
+/// How far `x` lies above `base`, in percent of it; NaN where that is 0.
+inline Series percent_above(SeriesView x, SeriesView base) {
+    return zip(x, base, [](double value, double from) { return from != 0.0 ? (value - from) / from * 100.0 : kNaN; });
+}
+
 /// Halfway between the two.
 Series midway(SeriesView a, SeriesView b);
 

@@ -12,8 +12,10 @@ TEST(Params, ReadsTheNumberThatATextStartsWith) {
         std::string_view text;
         double value;
     } cases[] = {
-        {"1.", 1}, {".5", 0.5}, {"-.5", -0.5}, {"1e", 1},  {"1e-", 1}, {"1e+5", 1e5}, {"1.e2", 100},        {"1+5", 1},
-        {".", 0},  {"+", 0},    {"nan", 0},    {"inf", 0}, {"e5", 0},  {"1.2.3", 1.2}, {"1e999", kInfinity}, {"\u2003\n+7x", 7},
+        {"1.", 1},  {".5", 0.5},    {"-.5", -0.5},        {"1e", 1},
+        {"1e-", 1}, {"1e+5", 1e5},  {"1.e2", 100},        {"1+5", 1},
+        {".", 0},   {"+", 0},       {"nan", 0},           {"inf", 0},
+        {"e5", 0},  {"1.2.3", 1.2}, {"1e999", kInfinity}, {"\u2003\n+7x", 7},
     };
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(parse_number_lenient(text), value) << text;

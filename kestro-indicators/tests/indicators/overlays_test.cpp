@@ -46,39 +46,40 @@ def jurik(n, r):
         jma += e2
         yield jma
 )";
-    expect_formulas(rough_bars(), kDefinitions, {
-        {"SMA", "sma(C, 20)"},
-        {"EMA(7)", "ema(C, 7)"},
-        {"WMA(7)", "wma(C, 7)"},
-        {"SMMA(7)", "rma(C, 7)"},
-        {"DEMA(7)", "2 * ema(C, 7) - emas(C, 7, 2)"},
-        {"TEMA(7)", "3 * (ema(C, 7) - emas(C, 7, 2)) + emas(C, 7, 3)"},
-        {"TRIMA(20)", "sma(sma(C, 10), 11)"},
-        {"TRIMA(21)", "sma(sma(C, 11), 11)"},
-        {"KAMA(6)", "kama(6)"},
-        {"T3(5,0.6)", "gd(gd(gd(C, 5, 0.6), 5, 0.6), 5, 0.6)"},
-        {"HMA(15)", "wma(2 * wma(C, 7) - wma(C, 15), 3)"},
-        {"ZLEMA(8)", "ema(C + diff(C, 3), 8)"},
-        {"VWMA(7)", "total(C * V, 7) / total(V, 7)"},
-        {"LSMA(7)", "window(lambda w: fit(w).intercept + 6 * fit(w).slope, C, 7)"},
-        {"ALMA", "alma(9, 6, 1.5)"},
-        {"ALMA(5,1,0)", "sma(C, 5)"},
-        {"McGinley Dynamic(7)", "mcginley(7)"},
-        {"Geometric MA(7)", "window(statistics.geometric_mean, C, 7)"},
-        {"Median Price", "HL2"},
-        {"Typical Price", "HLC3"},
-        {"Weighted Close", "(H + L + C + C) / 4"},
-        {"Heikin Ashi Close", "(O + H + L + C) / 4"},
-        {"Midprice(7)", "(highest(H, 7) + lowest(L, 7)) / 2"},
-        {"Midpoint(7)", "(highest(C, 7) + lowest(C, 7)) / 2"},
-        {"VWAP", "[statistics.fmean(HLC3[:i + 1], V[:i + 1]) for i in range(N)]"},
-        {"VIDYA(3)", "vidya(3, inf)"},
-        {"Variable MA(3)", "vidya(3, 1)"},
-        {"FRAMA(5)", "frama(6)"},
-        {"Jurik MA(7,20)", "jurik(7, 1.7)"},
-        {"Jurik MA(7,500)", "jurik(7, 2.5)"},
-        {"Jurik MA(7,-500)", "jurik(7, 0.5)"},
-    });
+    expect_formulas(rough_bars(), kDefinitions,
+                    {
+                        {"SMA", "sma(C, 20)"},
+                        {"EMA(7)", "ema(C, 7)"},
+                        {"WMA(7)", "wma(C, 7)"},
+                        {"SMMA(7)", "rma(C, 7)"},
+                        {"DEMA(7)", "2 * ema(C, 7) - emas(C, 7, 2)"},
+                        {"TEMA(7)", "3 * (ema(C, 7) - emas(C, 7, 2)) + emas(C, 7, 3)"},
+                        {"TRIMA(20)", "sma(sma(C, 10), 11)"},
+                        {"TRIMA(21)", "sma(sma(C, 11), 11)"},
+                        {"KAMA(6)", "kama(6)"},
+                        {"T3(5,0.6)", "gd(gd(gd(C, 5, 0.6), 5, 0.6), 5, 0.6)"},
+                        {"HMA(15)", "wma(2 * wma(C, 7) - wma(C, 15), 3)"},
+                        {"ZLEMA(8)", "ema(C + diff(C, 3), 8)"},
+                        {"VWMA(7)", "total(C * V, 7) / total(V, 7)"},
+                        {"LSMA(7)", "window(lambda w: fit(w).intercept + 6 * fit(w).slope, C, 7)"},
+                        {"ALMA", "alma(9, 6, 1.5)"},
+                        {"ALMA(5,1,0)", "sma(C, 5)"},
+                        {"McGinley Dynamic(7)", "mcginley(7)"},
+                        {"Geometric MA(7)", "window(statistics.geometric_mean, C, 7)"},
+                        {"Median Price", "HL2"},
+                        {"Typical Price", "HLC3"},
+                        {"Weighted Close", "(H + L + C + C) / 4"},
+                        {"Heikin Ashi Close", "(O + H + L + C) / 4"},
+                        {"Midprice(7)", "(highest(H, 7) + lowest(L, 7)) / 2"},
+                        {"Midpoint(7)", "(highest(C, 7) + lowest(C, 7)) / 2"},
+                        {"VWAP", "[statistics.fmean(HLC3[:i + 1], V[:i + 1]) for i in range(N)]"},
+                        {"VIDYA(3)", "vidya(3, inf)"},
+                        {"Variable MA(3)", "vidya(3, 1)"},
+                        {"FRAMA(5)", "frama(6)"},
+                        {"Jurik MA(7,20)", "jurik(7, 1.7)"},
+                        {"Jurik MA(7,500)", "jurik(7, 2.5)"},
+                        {"Jurik MA(7,-500)", "jurik(7, 0.5)"},
+                    });
 }
 
 TEST(Overlays, FiltersMatchTheirFormulas) {
@@ -101,12 +102,13 @@ def gaussian(x, n):
     for _ in range(4): x = smooth(x, 1, 2 / (n + 1))
     return x
 )";
-    expect_formulas(rough_bars(), kDefinitions, {
-        {"Super Smoother(9)", "low_pass([(c + present(p, c)[0]) / 2 for c, p in zip(C, back(1))], 9)"},
-        {"Butterworth Filter(9)", "low_pass((C + 2 * back(1) + back(2)) / 4, 9)"},
-        {"Decycler(9)", "C - high_pass(9)"},
-        {"Gaussian Filter(9)", "[*gaussian(C[:91], 9), *gaussian(C[91:], 9)]"},
-    });
+    expect_formulas(rough_bars(), kDefinitions,
+                    {
+                        {"Super Smoother(9)", "low_pass([(c + present(p, c)[0]) / 2 for c, p in zip(C, back(1))], 9)"},
+                        {"Butterworth Filter(9)", "low_pass((C + 2 * back(1) + back(2)) / 4, 9)"},
+                        {"Decycler(9)", "C - high_pass(9)"},
+                        {"Gaussian Filter(9)", "[*gaussian(C[:91], 9), *gaussian(C[91:], 9)]"},
+                    });
 }
 
 TEST(Overlays, BandsAndRibbonsMatchTheirFormulas) {
@@ -119,30 +121,33 @@ def so_far(f): return S(nan if any(map(isnan, C[:n])) else f(n) for n in range(1
 def mid(n): return (highest(H, n) + lowest(L, n)) / 2
 def rainbow(k): return sma(rainbow(k - 1), 2) if k else C
 )";
-    expect_formulas(rough_bars(), kDefinitions, {
-        {"Bollinger Bands(7,-1.5)", "around(sma(C, 7), -1.5 * stdev(C, 7))"},
-        {"Bollinger %B(7)", "(C - sma(C, 7)) / (4 * stdev(C, 7)) + 0.5"},
-        {"Bollinger Bandwidth(7)", "4 * stdev(C, 7) / sma(C, 7)"},
-        {"Keltner Channels(7,3,9)", "around(ema(C, 7), 3 * atr(9))"},
-        {"STARC Bands(7,3,9)", "around(sma(C, 7), 3 * atr(9))"},
-        {"Donchian Channels(7)", "highest(H, 7), mid(7), lowest(L, 7)"},
-        {"MA Envelope(7,4)", "around(sma(C, 7), 0.04 * sma(C, 7))"},
-        {"Linear Regression Channel(7,3)", "around(3 * wma(C, 7) - 2 * sma(C, 7), 3 * stdev(C, 7))"},
-        {"Projection Bands(7)", "projected(max, H, 7), projected(min, L, 7)"},
-        {"ATR Bands(7,3)", "C + 3 * atr(7), C - 3 * atr(7)"},
-        {"High-Low Bands(7)", "shift(sma(H, 7), 1), shift(sma(L, 7), 1)"},
-        {"Fractal Chaos Bands(7)", "highest(H, 7), lowest(L, 7)"},
-        {"VWAP Bands(2)", "around(so_far(lambda n: statistics.fmean(HLC3[:n], V[:n])),"
-                          "       so_far(lambda n: 2 * statistics.pstdev(HLC3[:n])))"},
-        {"Ichimoku(3,5,8)", "mid(3), mid(5), shift((mid(3) + mid(5)) / 2, 5), shift(mid(8), 5), shift(C, -5)"},
-        {"Ichimoku(3,0.5,8)", "mid(3), mid(14), (mid(3) + mid(14)) / 2, mid(8), C"},
-        {"Alligator", "shift(rma(HL2, 13), 8), shift(rma(HL2, 8), 5), shift(rma(HL2, 5), 3)"},
-        {"Guppy MMA", "tuple(ema(C, n) for n in (3, 8, 15, 30, 45, 60))"},
-        {"Rainbow MA", "tuple(map(rainbow, range(1, 7)))"},
-        {"Highest High(7)", "highest(H, 7)"},
-        {"Lowest Low(7)", "lowest(L, 7)"},
-        {"Chandelier Exit(7,2)", "highest(H, 7) - 2 * atr(7), lowest(L, 7) + 2 * atr(7)"},
-    });
+    expect_formulas(
+        rough_bars(), kDefinitions,
+        {
+            {"Bollinger Bands(7,-1.5)", "around(sma(C, 7), -1.5 * stdev(C, 7))"},
+            {"Bollinger %B(7)", "(C - sma(C, 7)) / (4 * stdev(C, 7)) + 0.5"},
+            {"Bollinger Bandwidth(7)", "4 * stdev(C, 7) / sma(C, 7)"},
+            {"Keltner Channels(7,3,9)", "around(ema(C, 7), 3 * atr(9))"},
+            {"STARC Bands(7,3,9)", "around(sma(C, 7), 3 * atr(9))"},
+            {"Donchian Channels(7)", "highest(H, 7), mid(7), lowest(L, 7)"},
+            {"MA Envelope(7,4)", "around(sma(C, 7), 0.04 * sma(C, 7))"},
+            {"Linear Regression Channel(7,3)", "around(3 * wma(C, 7) - 2 * sma(C, 7), 3 * stdev(C, 7))"},
+            {"Projection Bands(7)", "projected(max, H, 7), projected(min, L, 7)"},
+            {"ATR Bands(7,3)", "C + 3 * atr(7), C - 3 * atr(7)"},
+            {"High-Low Bands(7)", "shift(sma(H, 7), 1), shift(sma(L, 7), 1)"},
+            {"Fractal Chaos Bands(7)", "highest(H, 7), lowest(L, 7)"},
+            {"VWAP Bands(2)",
+             "around(so_far(lambda n: statistics.fmean(HLC3[:n], V[:n])),"
+             "       so_far(lambda n: 2 * statistics.pstdev(HLC3[:n])))"},
+            {"Ichimoku(3,5,8)", "mid(3), mid(5), shift((mid(3) + mid(5)) / 2, 5), shift(mid(8), 5), shift(C, -5)"},
+            {"Ichimoku(3,0.5,8)", "mid(3), mid(14), (mid(3) + mid(14)) / 2, mid(8), C"},
+            {"Alligator", "shift(rma(HL2, 13), 8), shift(rma(HL2, 8), 5), shift(rma(HL2, 5), 3)"},
+            {"Guppy MMA", "tuple(ema(C, n) for n in (3, 8, 15, 30, 45, 60))"},
+            {"Rainbow MA", "tuple(map(rainbow, range(1, 7)))"},
+            {"Highest High(7)", "highest(H, 7)"},
+            {"Lowest Low(7)", "lowest(L, 7)"},
+            {"Chandelier Exit(7,2)", "highest(H, 7) - 2 * atr(7), lowest(L, 7) + 2 * atr(7)"},
+        });
 }
 
 TEST(Overlays, StopsAndMarkersFollowTheirRules) {
@@ -172,13 +177,14 @@ def trailing(n, k):
     for c, fresh in zip(C, C - k * atr(n)): yield (stop := max(stop, fresh) if stop <= c else fresh)
 def impulse(a, b): return (a > 0 and b > 0) - (a < 0 and b < 0)
 )";
-    expect_formulas(sample_bars(200), kDefinitions, {
-        {"Supertrend(5,1)", "supertrend(5, 1)"},
-        {"Parabolic SAR", "sar(0.02, 0.2)"},
-        {"Parabolic SAR(0.1,0.25)", "sar(0.1, 0.25)"},
-        {"ATR Trailing Stop(5,1.5)", "trailing(5, 1.5)"},
-        {"Elder Impulse(7)", "map(impulse, diff(ema(C, 7)), diff(ema(C, 12) - ema(C, 26)))"},
-    });
+    expect_formulas(sample_bars(200), kDefinitions,
+                    {
+                        {"Supertrend(5,1)", "supertrend(5, 1)"},
+                        {"Parabolic SAR", "sar(0.02, 0.2)"},
+                        {"Parabolic SAR(0.1,0.25)", "sar(0.1, 0.25)"},
+                        {"ATR Trailing Stop(5,1.5)", "trailing(5, 1.5)"},
+                        {"Elder Impulse(7)", "map(impulse, diff(ema(C, 7)), diff(ema(C, 12) - ema(C, 26)))"},
+                    });
 }
 
 TEST(Overlays, SmallSeriesWorkedByHand) {

@@ -18,6 +18,10 @@ std::string format_shortest(float value);
 /// Exactly `decimals` places, rounded from the exact binary value with ties to even.
 std::string format_fixed(double value, std::size_t decimals);
 
+inline std::string format_whole(double value) {
+    return format_fixed(value, 0);
+}
+
 /// The shortest digits in the form that diagnostics use, which always shows a float: "3.0", "1e16", "1.5e-7".
 std::string format_debug(double value);
 

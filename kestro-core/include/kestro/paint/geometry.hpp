@@ -16,6 +16,9 @@ constexpr int centered_baseline(int top, int bottom, const FontMetrics& metrics)
     return top + metrics.ascent + half(bottom - top - metrics.ascent - metrics.descent);
 }
 
+/// Where the value lies in the range, clamped to 0..1. An empty range gives 0, and NaN stays NaN.
+double value_fraction(double value, double min, double max);
+
 /// That share of `length`, with the fraction clamped to 0..1 and rounded half away from zero. NaN gives 0.
 int fraction_px(int length, double fraction);
 

@@ -79,6 +79,9 @@ Palette derive_palette(const Theme& theme, float font_size = kDefaultFontSize);
 /// The current theme's palette at the default size. Null without a theme: widgets then draw their plain look.
 const Palette* current_palette();
 
+/// The corner radius that suits a box of that size.
+int radius_for_size(const Palette& palette, int width, int height);
+
 /// The fill of a rounded control face of that colour.
 Gradient face_gradient(const Palette& palette, Rgb base);
 

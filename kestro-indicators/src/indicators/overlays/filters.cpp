@@ -32,11 +32,6 @@ struct TwoPoles {
     double before_last = kNaN;
 };
 
-/// x[i - back], or x[i] where that lies before the start.
-double earlier_or_current(SeriesView x, std::size_t i, std::size_t back) {
-    return x[i >= back ? i - back : i];
-}
-
 /// An exponential average without warm-up that starts afresh after a gap.
 Series exponential_pass(SeriesView x, double alpha) {
     double average = kNaN;

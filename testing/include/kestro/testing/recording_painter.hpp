@@ -19,6 +19,7 @@ enum class Op { FillRect, DrawRect, FillArc, DrawArc, Line, Text, Shape, Image }
 struct DrawCall {
     Op op = Op::FillRect;
     /// A line runs from (x, y) to (right, bottom). A text has its baseline at y, and no size.
+    /// A shape has its own box, without the margin, and the colour of its centre.
     Rect box;
     PackedRgb color = 0;
     std::string text;

@@ -1,0 +1,50 @@
+#include "kestro/chart/demo_bars.hpp"
+#include "kestro/chart/indicator_chart.hpp"
+#include "kestro/chart/xgraph.hpp"
+#include "kestro/testing/recording_painter.hpp"
+
+#include "comparison.hpp"
+
+namespace kestro::bench {
+namespace {
+
+constexpr Rect kBounds{0, 0, 900, 500};
+
+template <typename Chart>
+void repaint(benchmark::State& state, Chart& chart) {
+    const StyleSet styles = test::loaded_styles();
+    test::RecordingPainter painter;
+    chart.paint(painter, styles);
+    for (auto _ : state) {
+        painter.calls.clear();
+        chart.paint(painter, styles);
+    }
+}
+
+Body candles(std::size_t count) {
+    return [count](benchmark::State& state) {
+        std::vector<Ohlc> prices;
+        for (const Bar& bar : demo_bars(count)) {
+            prices.push_back({bar.open, bar.high, bar.low, bar.close});
+        }
+        const auto graph = new_xgraph("XGraph", kBounds);
+        graph->add_ohlc_series("prices", {}, std::move(prices), true);
+        repaint(state, *graph);
+    };
+}
+
+Body zoomed_indicator(std::size_t count) {
+    return [count](benchmark::State& state) {
+        IndicatorChart chart("IndBollingerBands", "Bollinger Bands", kBounds);
+        chart.set_bars(demo_bars(count));
+        chart.zoom(200.0 / static_cast<double>(count), 0.5);
+        repaint(state, chart);
+    };
+}
+
+const Comparison kCandles{"candles, 1,000,000 against 10,000", 2.0, candles(1'000'000), candles(10'000)};
+const Comparison kIndicator{"200 bars of 1,000,000 against 1,000", 2.0, zoomed_indicator(1'000'000),
+                            zoomed_indicator(1000)};
+
+}  // namespace
+}  // namespace kestro::bench

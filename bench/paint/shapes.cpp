@@ -1,0 +1,113 @@
+// Rasterising, redrawing and blending shapes.
+#include <numbers>
+#include <vector>
+
+#include <cairo.h>
+#include <pixman.h>
+
+#include "kestro/paint/blend.hpp"
+#include "kestro/paint/shape.hpp"
+
+#include "comparison.hpp"
+
+namespace kestro::bench {
+namespace {
+
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+
+const ShapeSpec kButton{.border = ShapeBorder{{60, 60, 60}, 1},
+                        .w = 200,
+                        .h = 40,
+                        .radius = 8,
+                        .fill_top = {230, 230, 230},
+                        .fill_bottom = {200, 200, 200},
+                        .backdrop = {255, 255, 255}};
+
+class IdlePainter final : public Painter {
+public:
+    void set_color(PackedRgb) override {}
+    void set_line_width(int) override {}
+    void set_font(const FontMetrics&) override {}
+    bool set_fixed_font(int, bool) override { return false; }
+    void fill_rect(int, int, int, int) override {}
+    void draw_rect(int, int, int, int) override {}
+    void fill_arc(int, int, int, int, int, int) override {}
+    void draw_arc(int, int, int, int, int, int) override {}
+    void draw_line(int, int, int, int) override {}
+    void draw_text(int, int, std::string_view) override {}
+    int text_width(std::string_view) override { return 0; }
+    std::optional<FontMetrics> font_metrics() const override { return {}; }
+    std::optional<FontMetrics> set_ui_font(int, bool) override { return {}; }
+    void restore_font() override {}
+    int ui_text_width(std::string_view) override { return 0; }
+    bool draw_argb(int, int, const RenderedShape&, std::uint64_t, Rgb) override { return true; }
+    void put_image(int, int, int, int, std::span<const PackedRgb>) override {}
+};
+
+void render_button(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(render_rounded_rect(kButton));
+    }
+}
+
+void render_button_with_cairo(benchmark::State& state) {
+    constexpr double kQuarter = std::numbers::pi / 2;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 202, 42);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_set_line_width(cairo, 1);
+    for (auto _ : state) {
+        cairo_arc(cairo, 193, 9, 7.5, -kQuarter, 0);
+        cairo_arc(cairo, 193, 33, 7.5, 0, kQuarter);
+        cairo_arc(cairo, 9, 33, 7.5, kQuarter, 2 * kQuarter);
+        cairo_arc(cairo, 9, 9, 7.5, 2 * kQuarter, 3 * kQuarter);
+        cairo_close_path(cairo);
+        cairo_set_source_rgb(cairo, 0.85, 0.85, 0.85);
+        cairo_fill_preserve(cairo);
+        cairo_set_source_rgb(cairo, 0.25, 0.25, 0.25);
+        cairo_stroke(cairo);
+    }
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+}
+
+void redraw_button(benchmark::State& state) {
+    IdlePainter painter;
+    for (auto _ : state) {
+        draw_shape(painter, 0, 0, kButton);
+    }
+}
+
+std::vector<std::uint32_t> screen_of(std::uint32_t pixel) {
+    return std::vector(std::size_t{kScreenWidth} * kScreenHeight, pixel);
+}
+
+void blend_screen(benchmark::State& state) {
+    auto dst = screen_of(0x336699);
+    const auto src = screen_of(0x80402010);
+    for (auto _ : state) {
+        blend_over_rgb(dst, src);
+    }
+}
+
+void blend_screen_with_pixman(benchmark::State& state) {
+    auto dst = screen_of(0x336699);
+    auto src = screen_of(0x80402010);
+    const auto wrap = [](pixman_format_code_t format, std::vector<std::uint32_t>& pixels) {
+        return pixman_image_create_bits(format, kScreenWidth, kScreenHeight, pixels.data(), kScreenWidth * 4);
+    };
+    pixman_image_t* under = wrap(PIXMAN_x8r8g8b8, dst);
+    pixman_image_t* over = wrap(PIXMAN_a8r8g8b8, src);
+    for (auto _ : state) {
+        pixman_image_composite32(PIXMAN_OP_OVER, over, nullptr, under, 0, 0, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
+    }
+    pixman_image_unref(over);
+    pixman_image_unref(under);
+}
+
+const Comparison kRender("render_rounded_rect", 0.7, render_button, render_button_with_cairo);
+const Comparison kRedraw("draw_shape_cached", 0.02, redraw_button, render_button);
+const Comparison kBlend("blend_over_rgb", 1.0, blend_screen, blend_screen_with_pixman);
+
+}  // namespace
+}  // namespace kestro::bench

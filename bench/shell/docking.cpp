@@ -1,0 +1,32 @@
+#include <string>
+#include <utility>
+
+#include "kestro/gui/docking/layout.hpp"
+
+#include "comparison.hpp"
+
+namespace kestro::bench {
+namespace {
+
+using namespace docking;
+
+DockNode single_panel(std::size_t number) {
+    return TabGroup({PanelSpec("panel-" + std::to_string(number), "Panel")});
+}
+
+/// Each panel is docked beside all the earlier ones, which gives the deepest tree there is.
+void lay_out_panels(benchmark::State& state, std::size_t count) {
+    DockNode tree = single_panel(0);
+    for (std::size_t i = 1; i < count; ++i) {
+        tree = DockSplit(i % 2 == 0 ? SplitOrientation::H : SplitOrientation::V, std::move(tree), single_panel(i), 0.5);
+    }
+    DockLayout layout(std::move(tree));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(layout.layout(0, 0, 3840, 2160));
+    }
+}
+
+const Scaling kDockLayout("laying out 1,000 docked panels", 1000, lay_out_panels);
+
+}  // namespace
+}  // namespace kestro::bench

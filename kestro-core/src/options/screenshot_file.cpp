@@ -1,0 +1,24 @@
+#include "kestro/options/screenshot_file.hpp"
+
+#include <fmt/core.h>
+
+#include "kestro/base/files.hpp"
+#include "kestro/codec/png.hpp"
+
+namespace kestro {
+
+Result<> write_png(const std::string& path, const RgbImage& image) {
+    const Result<std::string> png = encode_png_rgb(image.width, image.height, image.pixels);
+    if (!png) {
+        return failure(png.error());
+    }
+    if (Result<> created = create_parents(path); !created) {
+        return created;
+    }
+    if (const Result<> written = write_file(path, *png); !written) {
+        return failure(fmt::format("cannot write screenshot {}: {}", path, written.error()));
+    }
+    return {};
+}
+
+}  // namespace kestro

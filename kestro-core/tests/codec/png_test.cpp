@@ -1,0 +1,112 @@
+#include "kestro/codec/png.hpp"
+
+#include <gtest/gtest.h>
+
+#include "kestro/base/process.hpp"
+#include "kestro/codec/zlib.hpp"
+#include "kestro/options/screenshot_file.hpp"
+#include "kestro/testing/temp_dir.hpp"
+
+namespace kestro {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Png {
+    std::uint32_t width = 1;
+    std::uint32_t height = 1;
+    char depth = 8;
+    char type = 0;
+    char interlace = 0;
+    std::string palette;
+    Bytes rows{0, 0};
+
+    std::string file() const {
+        std::string header;
+        for (const std::uint32_t side : {width, height}) {
+            header += {char(side >> 24), char(side >> 16), char(side >> 8), char(side)};
+        }
+        header += {depth, type, 0, 0, interlace};
+        const std::string stream = zlib_stored(rows);
+        std::string png = "\x89PNG\r\n\x1A\n";
+        write_png_chunk(png, "IHDR", header);
+        write_png_chunk(png, "PLTE", palette);
+        write_png_chunk(png, "IDAT", stream.substr(0, 3));
+        write_png_chunk(png, "IDAT", stream.substr(3));
+        return png;
+    }
+};
+
+TEST(Png, FlattensEveryColorTypeAndFilter) {
+    const std::pair<Png, Bytes> cases[] = {
+        {{.rows = {0, 7, 99, 99}}, {7, 7, 7}},
+        {{.depth = 16, .type = 2, .rows = {0, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC}}, {0x12, 0x56, 0x9A}},
+        {{.width = 2, .type = 3, .palette = "abcdefg", .rows = {0, 0, 9}}, {'a', 'b', 'c', 'd', 'e', 'f'}},
+        {{.width = 2, .type = 4, .rows = {0, 0, 0, 0, 255}}, {255, 255, 255, 0, 0, 0}},
+        {{.type = 6, .rows = {0, 10, 100, 200, 128}}, {132, 177, 227}},
+        {{.width = 2, .type = 2, .rows = {1, 1, 2, 200, 1, 1, 100}}, {1, 2, 200, 2, 3, 44}},
+        {{.height = 2, .rows = {2, 5, 2, 6}}, {5, 5, 5, 11, 11, 11}},
+        {{.width = 0, .height = 3, .rows = {9, 9, 9}}, {}},
+        {{.width = 0xFFFFFFFF, .height = 0, .depth = 16, .type = 6}, {}},
+    };
+    for (const auto& [png, rgb] : cases) {
+        EXPECT_EQ(decode_png(png.file()), (PrintImage{rgb, png.width, png.height})) << int{png.type};
+    }
+    // Below a plain row an averaged one, then one where Paeth picks up, up-left and left in turn.
+    const Bytes rows{0, 200, 250, 0, 0, 3, 0, 231, 85, 0, 4, 206, 10, 0, 1};
+    const Bytes grey{200, 250, 0, 0, 100, 150, 160, 80, 50, 110, 110, 81};
+    const Bytes rgb = decode_png(Png{.width = 4, .height = 3, .rows = rows}.file()).value().rgb;
+    for (std::size_t i = 0; i < grey.size(); ++i) {
+        EXPECT_EQ(rgb.at(3 * i), grey[i]) << i;
+    }
+}
+
+TEST(Png, NamesWhatIsWrong) {
+    const std::string sound = Png{}.file();
+    const std::pair<std::string, std::string> cases[] = {
+        {sound.substr(1), "not a PNG file"},
+        {sound.substr(0, 40), "PNG missing IHDR/IDAT"},
+        {sound.substr(0, sound.size() - 9), "truncated stored block data"},
+        {Png{.interlace = 1}.file(), "interlaced PNG not supported"},
+        {Png{.depth = 4, .type = 3}.file(), "PNG bit depth 4 not supported"},
+        {Png{.type = 5}.file(), "PNG colour type 5 not supported"},
+        {Png{.type = 3, .palette = "ab"}.file(), "palette PNG without PLTE"},
+        {Png{.height = 2}.file(), "truncated PNG pixel data"},
+        {Png{.width = 0xFFFFFFFF, .height = 0xFFFFFFFF, .type = 6}.file(), "truncated PNG pixel data"},
+        {Png{.width = 20'000, .height = 20'000}.file(), "PNG of 20000x20000 pixels is too large"},
+        {Png{.rows = {5, 0}}.file(), "bad PNG filter 5"},
+    };
+    for (const auto& [png, message] : cases) {
+        EXPECT_EQ(decode_png(png), failure(message)) << message;
+    }
+    EXPECT_TRUE(decode_png(sound.substr(0, sound.size() - 8)));
+    EXPECT_EQ(encode_png_rgb(2, 1, Bytes(5)), failure("rgb length does not match dimensions"));
+}
+
+TEST(Png, DemoFigureHasItsBars) {
+    const Bytes rgb = decode_png(demo_figure_png(480, 240)).value().rgb;
+    std::vector<int> heights(10);
+    for (std::size_t pixel = 0; pixel < rgb.size() / 3; pixel += 48) {
+        heights[pixel / 48 % 10] += rgb[3 * pixel] == 46 ? 1 : 0;
+    }
+    EXPECT_EQ(heights, (std::vector{29, 0, 103, 0, 177, 0, 101, 0, 175, 0}));
+}
+
+TEST(ScreenshotFile, IsAValidPngInANewFolder) {
+    const test::TempDir dir;
+    RgbImage image{200, 150, Bytes(90'000)};
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        image.pixels[i] = static_cast<std::uint8_t>(i % 251);
+    }
+    ASSERT_TRUE(write_png(dir.path("shots/a.png"), image));
+    const CommandOutput check = run_command({"pngcheck", dir.path("shots/a.png")});
+    EXPECT_EQ(check.code, 0) << check.stdout_text;
+    EXPECT_TRUE(decode_png(dir.read("shots/a.png")) == (PrintImage{image.pixels, 200, 150}));
+
+    EXPECT_TRUE(
+        write_png(dir.path("shots"), image).error().starts_with("cannot write screenshot " + dir.path("shots: ")));
+    EXPECT_TRUE(write_png(dir.path("shots/a.png/b/c.png"), image).error().starts_with("Not a directory"));
+}
+
+}  // namespace
+}  // namespace kestro

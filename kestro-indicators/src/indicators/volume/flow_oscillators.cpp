@@ -1,0 +1,87 @@
+#include "indicators/momentum/momentum.hpp"
+#include "indicators/volume/volume.hpp"
+
+namespace kestro::indicators {
+
+IndicatorOutput volume_ma(Bars bars, Params params) {
+    return output(sma(volumes(bars), params.count(0, 20)));
+}
+
+IndicatorOutput chaikin_oscillator(Bars bars, Params params) {
+    const Series line = accumulation_distribution_core(bars);
+    return output(subtract(ema(line, params.count(0, 3)), ema(line, params.count(1, 10))));
+}
+
+IndicatorOutput chaikin_money_flow(Bars bars, Params params) {
+    const std::size_t n = params.count(0, 20);
+    return output(divide(rolling_sum(map_bars(bars, money_flow_volume), n), rolling_sum(volumes(bars), n)));
+}
+
+IndicatorOutput money_flow_index(Bars bars, Params params) {
+    const auto flow = [&](auto counts) {
+        const Series money = map_pairs(bars, 0.0, [&](const Bar& before, const Bar& bar) {
+            const double price = typical_price_of(bar);
+            return counts(price, typical_price_of(before)) ? price * bar.volume : 0.0;
+        });
+        return rolling_sum(money, params.count(0, 14));
+    };
+    return output(zip(flow(std::greater()), flow(std::less()), strength_index));
+}
+
+IndicatorOutput volume_oscillator(Bars bars, Params params) {
+    return output(percent_above(sma(volumes(bars), params.count(0, 5)), sma(volumes(bars), params.count(1, 34))));
+}
+
+IndicatorOutput percentage_volume_oscillator(Bars bars, Params params) {
+    return output(percent_above(ema(volumes(bars), params.count(0, 12)), ema(volumes(bars), params.count(1, 26))));
+}
+
+IndicatorOutput volume_rate_of_change(Bars bars, Params params) {
+    return output(percent_change(volumes(bars), params.count(0, 12)));
+}
+
+IndicatorOutput klinger_oscillator(Bars bars, Params) {
+    const Series force = map_pairs(bars, 0.0, [](const Bar& before, const Bar& bar) {
+        const double trend = (bar.high + bar.low + bar.close) - (before.high + before.low + before.close);
+        return trend >= 0.0 ? bar.volume : -bar.volume;
+    });
+    const Series line = subtract(ema(force, 34), ema(force, 55));
+    return output(line, ema(line, 13));
+}
+
+IndicatorOutput twiggs_money_flow(Bars bars, Params params) {
+    const std::size_t n = params.count(0, 21);
+    const Series flow = tabulate(bars.size(), [&](std::size_t i) {
+        const Bar& bar = bars[i];
+        const double reference = i > 0 ? bars[i - 1].close : bar.low;
+        const double true_low = bar.low > reference ? reference : bar.low;
+        const double range = (bar.high < reference ? reference : bar.high) - true_low;
+        return range > 0.0 ? (bar.close - true_low) / range * bar.volume : 0.0;
+    });
+    return output(divide(ema(flow, n), ema(volumes(bars), n)));
+}
+
+IndicatorOutput intraday_intensity(Bars bars, Params params) {
+    const Series intensity = map_bars(bars, [](const Bar& bar) {
+        return bar.high > bar.low ? (2.0 * bar.close - bar.high - bar.low) / (bar.high - bar.low) * bar.volume : 0.0;
+    });
+    return output(rolling_sum(intensity, params.count(0, 21)));
+}
+
+IndicatorOutput demand_index(Bars bars, Params params) {
+    const auto pressure = [&](bool buying) {
+        const Series weighted = map_pairs(bars, 0.0, [=](const Bar& before, const Bar& bar) {
+            if ((bar.close > before.close) != buying) {
+                return 0.0;
+            }
+            return std::pow(std::abs(bar.close - before.close) / before.close + 1.0, 10.0) * bar.volume;
+        });
+        return sma(weighted, params.count(0, 20));
+    };
+    const Series balance = zip(pressure(true), pressure(false), [](double buying, double selling) {
+        return buying > selling ? 1.0 - selling / buying : -(1.0 - buying / selling);
+    });
+    return output(scale(balance, 100.0));
+}
+
+}  // namespace kestro::indicators

@@ -1,0 +1,132 @@
+#include "known_answers.hpp"
+
+namespace kestro::test {
+namespace {
+
+TEST(Statistics, IndicatorsMatchTheirFormulas) {
+    constexpr std::string_view kDefinitions = R"(
+def ln(x): return each(log, x)
+def sq(x): return x * x
+def percent(x): return 100 * each(sqrt, sma(x, 20))
+RS = ln(L / O) * ln(L / C) + ln(H / O) * ln(H / C)
+def spread(s): return sma(stdev(S(max(s * v, 0) if isfinite(v) else 0 for v in diff(C)), 10), 10)
+def moment(k): return window(lambda w: statistics.mean((v - statistics.mean(w)) ** k for v in w) / statistics.pstdev(w) ** k, C, 20)
+def line(x, at): return window(lambda w: fit(w).intercept + at * fit(w).slope, x, 20)
+)";
+    expect_formulas(sample_bars(70), kDefinitions,
+                    {
+                        {"ATR", "atr(14)"},
+                        {"NATR", "100 * atr(14) / C"},
+                        {"True Range", "TR"},
+                        {"Historical Volatility", "100 * stdev(diff(ln(C)), 20)"},
+                        {"Chaikin Volatility(5,7)", "100 * (ema(H - L, 5) / shift(ema(H - L, 5), 7) - 1)"},
+                        {"Ulcer Index", "each(sqrt, sma(sq(100 * (C / highest(C, 14) - 1)), 14))"},
+                        {"Choppiness Index", "100 * ln(total(TR, 14) / (highest(H, 14) - lowest(L, 14))) / log(14)"},
+                        {"Relative Volatility Index", "100 * spread(1) / (spread(1) + spread(-1))"},
+                        {"Market Thermometer", "ema(each(max, abs(diff(H)), abs(diff(L))), 22)"},
+                        {"Parkinson Volatility", "percent(sq(ln(H / L)) / log(16))"},
+                        {"Garman-Klass Volatility", "percent(sq(ln(H / L)) / 2 - sq(ln(C / O)) * (log(4) - 1))"},
+                        {"Rogers-Satchell Volatility", "percent(RS)"},
+                        {"Yang-Zhang Volatility",
+                         "percent(S([0, *sq(ln(O / shift(C, 1)))[1:]]) + 0.34 * sq(ln(C / O)) + 0.66 * RS)"},
+                        {"Standard Deviation", "stdev(C, 20)"},
+                        {"Variance", "window(statistics.pvariance, C, 20)"},
+                        {"Standard Error", "stdev(C, 20) / sqrt(20)"},
+                        {"Mean Deviation", "window(lambda w: statistics.mean(abs(S(w) - statistics.mean(w))), C, 20)"},
+                        {"Skewness", "moment(3)"},
+                        {"Kurtosis", "moment(4) - 3"},
+                        {"Z-Score", "(C - sma(C, 20)) / stdev(C, 20)"},
+                        {"Linear Regression Slope", "line(C, 1) - line(C, 0)"},
+                        {"Linear Regression Intercept", "line(C, 0)"},
+                        {"Linear Regression Angle", "window(lambda w: degrees(atan(fit(w).slope)), C, 20)"},
+                        {"R-Squared", "window(lambda w: statistics.correlation(range(20), w) ** 2, C, 20)"},
+                        {"TSF", "line(C, 20)"},
+                        {"Forecast Oscillator", "100 * (C - shift(line(C, 20), 1)) / C"},
+                        {"Squeeze Momentum", "line(C - (highest(H, 20) + lowest(L, 20)) / 4 - sma(C, 20) / 2, 19)"},
+                    });
+}
+
+TEST(Statistics, EqualClosesHaveExactlyNoSpread) {
+    const std::vector<Bar> flat = bars_at(Series(30, 100.1));
+    EXPECT_EQ(first_value(compute("Z-Score", flat).at(0)), flat.size());
+    EXPECT_EQ(first_value(compute("R-Squared", flat).at(0)), flat.size());
+    EXPECT_EQ(compute("Kurtosis", flat).at(0).back(), -3);
+}
+
+TEST(Cycles, IndicatorsMatchTheirFormulas) {
+    constexpr std::string_view kDefinitions = R"(
+def back(x, k): return S(x[max(i - k, 0)] for i in range(N))
+def near(x, k): return S(x[i - k if i >= k else i] for i in range(N))
+def ring(x, a, b, y1=0, y2=0):
+    for v in x:
+        y1, y2 = a * y1 + v - b * y2, y1
+        yield y1
+def hilbert():
+    smooth, det, i1, q1 = (4 * C + 3 * back(C, 1) + 2 * back(C, 2) + back(C, 3)) / 10, [], [], []
+    p, f, re, im = 20, 0, 0, 0
+    for i in range(N):
+        h = lambda s: (0.5769 * s[max(i - 2, 0)] + 0.0962 * s[i] - 0.5769 * s[max(i - 4, 0)] - 0.0962 * s[max(i - 6, 0)]) * (0.075 * p + 0.54)
+        det.append(h(smooth)); q1.append(h(det)); i1.append(det[max(i - 3, 0)])
+        re, im = 0.8 * re + 0.2 * (q1[i] * h(q1) + i1[i] * h(i1)), 0.8 * im + 0.2 * (i1[i] * h(q1) - h(i1) * q1[i])
+        if re and im: p = 0.8 * p + 0.2 * min(max(min(tau / atan(im / re), 1.5 * p), 0.67 * p, 6), 50)
+        if i >= 7: f = (f + degrees(atan(q1[i] / i1[i]))) % 360
+        yield (p, f, i1[i], q1[i]) if i >= 7 else [nan] * 4
+PERIOD, PHASE, I1, Q1 = map(S, zip(*hilbert()))
+def trendline():
+    y = []
+    for i, v in enumerate(-0.06632500000000001 * near(C, 2) + (0.0024500000000000004 * near(C, 1) + 0.068775 * C)):
+        y.append(1.8599999999999999 * (y[-1] if i else C[i]) + v - 0.8648999999999999 * (y[-2] if i > 1 else C[i]))
+    return S(y)
+def mode(count=0):
+    side = C - trendline()
+    for i in range(1, N):
+        count = 0 if side[i - 1] * side[i] < 0 else count + 1
+        yield count > (PERIOD[i] if i >= 7 else 20)
+def mama(fast, slow):
+    m = f = C[8]
+    for i in range(N):
+        if i >= 8:
+            a = min(max(fast / max((PHASE[i - 1] - PHASE[i]) % 360, 1), slow), fast)
+            m += a * (C[i] - m); f += a / 2 * (m - f)
+        yield (m, f) if i >= 8 else (nan, nan)
+def smoother(x, n):
+    first, w = next(i for i in range(N) if isfinite(x[i])), 1.414 * pi / n
+    x, b, c = S(x[first:]), 2 * exp(-w) * cos(w), exp(-2 * w)
+    return S([nan] * first + list(ring((x + [x[0], *x]) * ((1 - b + c) / 2), b, c, x[0], x[0])))
+def two_pole(x, a): return S(ring(x * (1 - a / 2) ** 2, 2 * (1 - a), (1 - a) ** 2))
+def high_pass(n):
+    w = 1.414 * pi / n
+    return two_pole(C - 2 * near(C, 1) + near(C, 2), (sin(w) + cos(w) - 1) / cos(w))
+SM = (C + 2 * back(C, 1) + 2 * back(C, 2) + back(C, 3)) / 6
+CYCLE = two_pole(SM - 2 * back(SM, 1) + back(SM, 2), 0.07)
+CG = window(lambda w: 5.5 - sum(k * v for k, v in enumerate(w[::-1], 1)) / sum(w), C, 10)
+F = smoother(C, 10)
+STOCH = smoother((F - lowest(F, 14)) / (highest(F, 14) - lowest(F, 14)), 5)
+G = 1 / cos(0.3 * tau / 20); A = G - sqrt(G * G - 1)
+D = HLC3 - ema(HLC3, 10)
+WT = ema(ema(D, 10) / ema(abs(D), 10) / 0.015, 21)
+PMO = ema(1000 * ema(C / shift(C, 1) - 1, 35), 20)
+)";
+    expect_formulas(sample_bars(150), kDefinitions,
+                    {
+                        {"HT DC Period", "PERIOD"},
+                        {"HT DC Phase", "PHASE"},
+                        {"HT Phasor", "I1, Q1"},
+                        {"HT Sine", "tuple(each(lambda f: sin(radians(f + lead)), PHASE) for lead in (0, 45))"},
+                        {"HT Trendline", "trendline()"},
+                        {"HT Trend Mode", "[nan, *mode()]"},
+                        {"MAMA", "[m for m, f in mama(0.5, 0.05)]"},
+                        {"FAMA(0.9,0.01)", "[f for m, f in mama(0.9, 0.01)]"},
+                        {"Cyber Cycle", "CYCLE, shift(CYCLE, 1)"},
+                        {"CG Oscillator", "CG, shift(CG, 1)"},
+                        {"Ehlers Stochastic", "STOCH, smoother(STOCH, 5)"},
+                        {"Roofing Filter", "smoother(high_pass(48), 10)"},
+                        {"High-Pass Filter(30)", "high_pass(30)"},
+                        {"Band-Pass Filter", "S(ring((C - near(C, 2)) * ((1 - A) / 2), cos(tau / 20) * (1 + A), A))"},
+                        {"WaveTrend", "WT, sma(WT, 4)"},
+                        {"PMO", "PMO, ema(PMO, 10)"},
+                    });
+}
+
+}  // namespace
+}  // namespace kestro::test

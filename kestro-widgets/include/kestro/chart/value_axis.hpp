@@ -1,0 +1,32 @@
+// The range of values that a chart shows, and its grid.
+#pragma once
+
+#include <vector>
+
+#include "kestro/base/numbers.hpp"
+
+namespace kestro {
+
+struct ValueRange {
+    double low = kInfinity;
+    double high = -kInfinity;
+
+    bool is_empty() const { return high < low; }
+    double span() const { return high - low; }
+
+    /// Values that are not finite are left out.
+    void include(double value);
+
+    /// With 6 % to spare at each end, and never without width.
+    ValueRange padded() const;
+
+    /// A range narrower than `least` grows upward to 1, or to more where 1 would be lost in rounding.
+    ValueRange opened(double least) const;
+
+    bool operator==(const ValueRange&) const = default;
+};
+
+/// About six multiples of 1, 2 or 5 times a power of ten. None when no such step can cross the range.
+std::vector<double> axis_ticks(const ValueRange& range);
+
+}  // namespace kestro

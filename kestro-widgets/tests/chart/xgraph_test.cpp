@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "kestro/chart/stock_chart.hpp"
+#include "kestro/testing/recording_painter.hpp"
+#include "kestro/widget/registry.hpp"
+
+namespace kestro {
+namespace {
+
+using enum test::Op;
+using Texts = std::vector<std::string>;
+using Values = std::vector<double>;
+
+/// Its data area is 500 x 100 at (56, 6).
+constexpr Rect kBounds{0, 0, 564, 132};
+constexpr std::string_view kCsv =
+    "2024-01-02,100,104,99,102,10\n2024-01-03,102,106,101,105,30\n2024-01-04,105,105,95,96,20\n";
+
+test::RecordingPainter painted(Widget& widget) {
+    test::RecordingPainter painter;
+    widget.paint(painter, test::loaded_styles());
+    return painter;
+}
+
+std::unique_ptr<XGraph> line_chart(Values values) {
+    auto graph = new_xgraph("XGraph", kBounds);
+    graph->set_line_series("", std::move(values), {});
+    return graph;
+}
+
+TEST(ChartView, PansAndZoomsWithinTheData) {
+    const auto graph = line_chart(Values(100, 1.0));
+    std::pair<double, double> heard;
+    graph->view.view_listener = [&](double first, double count) { heard = {first, count}; };
+    EXPECT_FALSE(graph->key_press(NavKey::Plus, '+'));
+    EXPECT_FALSE(graph->mouse_press(100, 50, kRightButton));
+
+    const std::pair<NavKey, std::pair<double, double>> keys[] = {
+        {NavKey::Plus, {10, 80}},  {NavKey::Right, {18, 80}},  {NavKey::Right, {20, 80}},      {NavKey::Left, {12, 80}},
+        {NavKey::Minus, {0, 100}}, {NavKey::Equals, {10, 80}}, {{NavKey::Char, 'R'}, {0, 100}}};
+    for (const auto& [key, view] : keys) {
+        EXPECT_TRUE(graph->key_press(key, {}));
+        EXPECT_EQ(heard, view);
+    }
+    graph->mouse_press(556, 50, kWheelUp);
+    EXPECT_EQ(heard, std::pair(20.0, 80.0));
+    graph->mouse_press(100, 50, kLeftButton);
+    graph->mouse_move(125, 900);
+    EXPECT_TRUE(graph->mouse_release(0, 0, kLeftButton));
+    graph->mouse_move(0, 0);
+    EXPECT_EQ(heard, std::pair(16.0, 80.0));
+    graph->zoom(0, 0);
+    EXPECT_EQ(graph->visible_count(), 5);
+}
+
+TEST(XGraph, GridHasRoundStepsAndAlwaysEnds) {
+    EXPECT_EQ(painted(*line_chart({0, kNaN, 100, kInfinity})).texts(), (Texts{"0", "20", "40", "60", "80", "100"}));
+    EXPECT_EQ(painted(*line_chart({})).texts(), (Texts{"0", "0.2", "0.4", "0.6", "0.8", "1"}));
+    for (const Values& values : {Values{5e6, 5e6}, {1e16, 1e16 + 2}, {-5, -5}}) {
+        const std::size_t labels = painted(*line_chart(values)).texts().size();
+        EXPECT_TRUE(labels >= 3 && labels <= 12) << values[0] << ": " << labels;
+    }
+    for (const ValueRange range : {ValueRange{1, 1}, {2, 1}, {-1e308, 1e308}, {1e20, 1e20 + 16384}, {kNaN, 1}}) {
+        EXPECT_EQ(axis_ticks(range), Values{}) << range.low;
+    }
+}
+
+TEST(XGraph, LinesBreakAtGapsAndAreCutAtThePlotsEdge) {
+    const auto graph = line_chart({50, 150, 1e9, kNaN, 50});
+    graph->auto_y = false;
+    graph->fixed_y = {0, 100};
+    auto lines = painted(*graph).calls_of(Line);
+    std::erase_if(lines, [](const test::DrawCall& call) { return call.color != 0x0078C8; });
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].box, (Rect{106, 56, 50, -50}));
+}
+
+TEST(XGraph, LongSeriesAreThinnedOnceAndKeepTheirSpike) {
+    Values values(20'000, 1.0);
+    values[12'345] = 101;
+    std::fill_n(values.begin(), 500, kNaN);
+    const auto graph = line_chart(values);
+    EXPECT_LT(painted(*graph).calls.size(), 2100U);
+    painted(*graph);
+    EXPECT_EQ(graph->cache_stats(), std::pair(1UL, 1UL));
+    EXPECT_NEAR(graph->visible_y_range().high, 107, 1e-6);
+    EXPECT_NEAR(graph->visible_y_range().low, -5, 1e-6);
+}
+
+TEST(XGraph, CombinesTwoSymbolsAndReadsThemOut) {
+    const auto graph = new_xgraph("XGraph", kBounds);
+    ASSERT_EQ(graph->load_ohlcv_csv("a", kCsv, true), 3U);
+    EXPECT_FALSE(graph->add_spread_series());
+    ASSERT_EQ(graph->add_ohlc_csv("b", "20240102,1,1,1,51\n20240103,1,1,1,0\n", false), 2U);
+    EXPECT_EQ(graph->add_ratio_series(), 2U);
+    EXPECT_EQ(graph->labels().size(), 5U);
+
+    graph->auto_y = false;
+    graph->mouse_move(60, 31);
+    const std::vector<std::pair<std::string, double>> expected{{"a", 102}, {"b", 51}, {"Ratio", 2}, {"y", 0.75}};
+    EXPECT_EQ(graph->hover_values(), expected);
+}
+
+TEST(StockChart, EachKindMakesItsOwnSeries) {
+    const struct {
+        std::string kind;
+        SeriesKind drawn_as;
+        std::size_t size;
+        double last;
+    } cases[] = {
+        {"OHLCBarChart", SeriesKind::OhlcBars, 3, 96},
+        {"SpreadChart", SeriesKind::Line, 3, 96},
+        {"VWAP", SeriesKind::Line, 3, (305 * 10 + 312 * 30 + 296 * 20) / 180.0},
+        {"HeikinAshi", SeriesKind::Candles, 3, 100.25},
+        {"OBVChart", SeriesKind::Line, 3, 20},
+        {"MoneyFlowChart", SeriesKind::Line, 3, -16},
+        {"AccumulationDistribution", SeriesKind::Line, 3, 2 + 18 - 16},
+        {"VolumeBars", SeriesKind::Histogram, 3, 20},
+        {"VolumeCandles", SeriesKind::Candles, 3, 20},
+        {"VolumeProfile", SeriesKind::Histogram, 10, 0},
+        {"IndexedComparison", SeriesKind::Line, 3, 9600.0 / 102},
+        {"Renko", SeriesKind::Candles, 2 + 7, 102 - 5 * 1.02},
+    };
+    for (const auto& [kind, drawn_as, size, last] : cases) {
+        StockChartWidget chart("Stock" + kind, kind, kBounds);
+        ASSERT_TRUE(chart.load_csv(kCsv)) << kind;
+        const GraphSeries& series = chart.graph.series().back();
+        EXPECT_EQ(std::pair(series.kind, series.size()), std::pair(drawn_as, size)) << kind;
+        EXPECT_NEAR(series.has_bars() ? series.bars.back().close : series.values.back(), last, 1e-9) << kind;
+    }
+    for (const RegistryEntry& entry : registry_entries_in_family("Stock")) {
+        StockChartWidget chart("", std::string(entry.base_name), kBounds);
+        EXPECT_TRUE(entry.archetype != Archetype::StockChart ||
+                    chart.load_csv(kCsv).has_value() != chart.overlay_kind().has_value())
+            << entry.name;
+    }
+}
+
+TEST(StockChart, ARefusalLeavesTheChartAsItWas) {
+    StockChartWidget chart("StockIndexedComparison", "IndexedComparison", kBounds);
+    ASSERT_TRUE(chart.load_csv(kCsv));
+    const auto before = painted(chart).calls;
+    EXPECT_EQ(chart.load_csv("20240102,1,1,1,0"), failure("first close is 0, cannot index to 100"));
+    EXPECT_EQ(chart.load_csv(""), failure("no data rows (empty file, or header only)"));
+    EXPECT_EQ(chart.graph.load_renko_csv("", kCsv, kNaN), failure("renko brick size must be a positive finite number"));
+    EXPECT_EQ(painted(chart).calls, before);
+}
+
+TEST(StockChart, KeysReachTheGraphAndItsSeries) {
+    StockChartWidget chart("StockOHLCBarChart", "OHLCBarChart", kBounds);
+    ASSERT_TRUE(chart.load_csv(kCsv));
+    EXPECT_TRUE(chart.set_color_property("down-color", {1, 2, 3}) &&
+                chart.set_color_property("candle-down-color", {4, 5, 6}));
+    EXPECT_EQ(painted(chart).calls_of(Line).back().color, 0x010203U);
+    EXPECT_FALSE(chart.set_int_property("width", 3) || chart.set_anchor(3, 0, 0));
+
+    EXPECT_TRUE(chart.set_int_property("axis-width", 2'147'483'647) &&
+                chart.set_float_property("view-first", -kInfinity));
+    painted(chart);
+    chart.mouse_press(10, 10, kWheelDown);
+    EXPECT_EQ(chart.activation_count(), 1U);
+}
+
+}  // namespace
+}  // namespace kestro

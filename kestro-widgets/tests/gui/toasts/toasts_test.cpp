@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "kestro/base/numbers.hpp"
+#include "kestro/gui/toasts/panel.hpp"
+#include "kestro/gui/toasts/toast_host.hpp"
+#include "kestro/testing/recording_painter.hpp"
+
+namespace kestro::toasts {
+namespace {
+
+TEST(ToastStack, QueuesDropsExpiresAndPromotes) {
+    ToastStack stack(1, 1, 5.0);
+    int expired = 0;
+    stack.push("first", {.on_expire = [&] { ++expired; }});
+    stack.push("lost");
+    stack.push("last");
+    EXPECT_EQ(stack.dropped(), 1U);
+
+    stack.tick(kNaN);
+    stack.tick(1.5);
+    EXPECT_DOUBLE_EQ(stack.visible().at(0).remaining_fraction(), 0.7);
+    EXPECT_EQ(stack.tick(3.5).size(), 1U);
+    EXPECT_EQ(expired, 1);
+    EXPECT_EQ(std::pair(stack.visible().at(0).id, stack.visible().at(0).remaining), std::pair(3UL, std::optional(5.0)));
+}
+
+TEST(ToastStack, AnActionMayPushAndEscapeClosesTheNewest) {
+    ToastStack stack;
+    stack.push("stays", {.timeout = ToastTimeout::never()});
+    stack.invoke_action(stack.push("deleted", ToastOptions{}.with_action("Undo", [&] { stack.push("restored"); })));
+    EXPECT_EQ(stack.handle_key(NamedKey::Escape), 3U);
+    EXPECT_TRUE(stack.tick(1e9).empty());
+
+    test::RecordingPainter painter;
+    draw_toast_stack(painter, {}, {0, 0, 400, 300}, "", "", stack);
+    EXPECT_TRUE(painter.find_text("stays"));
+    EXPECT_FALSE(painter.find_text("restored"));
+}
+
+TEST(ToastHost, APromotedToastFadesInToo) {
+    ToastHost host(1, false);
+    const ToastId first = host.push("a", ToastKind::Info);
+    const ToastId queued = host.push("b", ToastKind::Info);
+    host.tick(0.14);
+    EXPECT_EQ(host.fade_of(first), 0.5);
+    host.tick(4);
+    EXPECT_EQ(host.fade_of(first) + host.fade_of(queued), 0);
+    host.tick(0.14);
+    EXPECT_EQ(host.fade_of(queued), 0.5);
+
+    ToastHost still(1, true);
+    EXPECT_EQ(still.fade_of(still.push("a", ToastKind::Info)), 1);
+}
+
+}  // namespace
+}  // namespace kestro::toasts
