@@ -46,21 +46,9 @@ Series fold_windows(SeriesView x, std::size_t n, double identity, Combine combin
 
 constexpr auto kTheFold = [](double fold, double, bool) { return fold; };
 
-/// Runs `step(state, value)` over the finite values, starting from the first of them.
 template <typename Step>
-Series smooth(SeriesView x, std::size_t n, Step step) {
-    if (n == 0 || n > x.size()) {
-        return no_values(x.size());
-    }
-    bool seeded = false;
-    double state = 0.0;
-    Series out = map(x, [&](double value) {
-        state = seeded ? step(state, value) : value;
-        seeded = true;
-        return state;
-    });
-    std::fill_n(out.begin(), n - 1, kNaN);
-    return out;
+Series smooth(SeriesView x, Smoother<Step> smoother) {
+    return tabulate(x.size(), [&](std::size_t i) { return smoother(x[i]); });
 }
 
 }  // namespace
@@ -85,12 +73,12 @@ Series sma(SeriesView x, std::size_t n) {
 
 Series ema(SeriesView x, std::size_t n) {
     const double alpha = 2.0 / (static_cast<double>(n) + 1.0);
-    return smooth(x, n, [alpha](double state, double value) { return state * (1.0 - alpha) + value * alpha; });
+    return smooth(x,
+                  Smoother(n, [alpha](double state, double value) { return state * (1.0 - alpha) + value * alpha; }));
 }
 
 Series rma(SeriesView x, std::size_t n) {
-    const auto count = static_cast<double>(n);
-    return smooth(x, n, [count](double state, double value) { return wilder_step(state, value, count); });
+    return smooth(x, wilder_smoother(n));
 }
 
 Series wma(SeriesView x, std::size_t n) {
@@ -125,15 +113,12 @@ Series rsi(SeriesView x, std::size_t n) {
 }
 
 Series true_range(Bars bars) {
-    return map_bars(bars, [close = kNaN](const Bar& bar) mutable {
-        const double previous = std::exchange(close, bar.close);
-        const double reach = max_skip_nan(std::abs(bar.high - previous), std::abs(bar.low - previous));
-        return max_skip_nan(bar.high - bar.low, reach);
-    });
+    return tabulate(bars.size(), [&](std::size_t i) { return true_range_at(bars, i); });
 }
 
 Series atr(Bars bars, std::size_t n) {
-    return rma(true_range(bars), n);
+    auto average = wilder_smoother(n);
+    return tabulate(bars.size(), [&](std::size_t i) { return average(true_range_at(bars, i)); });
 }
 
 Series stdev(const Series& x, std::size_t n, std::uint8_t ddof) {

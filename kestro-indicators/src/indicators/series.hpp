@@ -57,6 +57,36 @@ inline double wilder_step(double average, double value, double n) {
     return (average * (n - 1.0) + value) / n;
 }
 
+/// Runs `step(state, value)` over the finite values that it is given, starting from the first of them.
+template <typename Step>
+class Smoother {
+public:
+    Smoother(std::size_t n, Step step) : n_(n), step_(step) {}
+
+    /// The new state; NaN for a missing value and for the first n - 1 values.
+    double operator()(double value) {
+        ++seen_;
+        if (!std::isfinite(value)) {
+            return kNaN;
+        }
+        state_ = std::exchange(seeded_, true) ? step_(state_, value) : value;
+        return n_ > 0 && seen_ >= n_ ? state_ : kNaN;
+    }
+
+private:
+    std::size_t n_;
+    Step step_;
+    std::size_t seen_ = 0;
+    bool seeded_ = false;
+    double state_ = 0.0;
+};
+
+/// `rma`, one value at a time. Each step waits for a division, so other work in the same loop comes almost free.
+inline auto wilder_smoother(std::size_t n) {
+    const auto count = static_cast<double>(n);
+    return Smoother(n, [count](double state, double value) { return wilder_step(state, value, count); });
+}
+
 /// Moves an average `share` of the way to the value; an average that has none starts at the value.
 inline double step_toward(double average, double value, double share) {
     return std::isfinite(average) ? (value - average) * share + average : value;
@@ -82,7 +112,21 @@ inline double strength_index(double gain, double loss) {
 /// From index n. Seeded with the first change; a missing change counts as none.
 Series rsi(SeriesView x, std::size_t n);
 
-/// From index 0; a missing term is passed over.
+/// A missing term is passed over.
+inline double true_range_at(Bars bars, std::size_t i) {
+    const Bar& bar = bars[i];
+    const double previous = i > 0 ? bars[i - 1].close : kNaN;
+    const double range = bar.high - bar.low;
+    const double above = std::abs(bar.high - previous);
+    const double below = std::abs(bar.low - previous);
+    if (std::isnan(range)) {
+        return max_skip_nan(above, below);
+    }
+    // Unlike `max_skip_nan` this needs no branch, and it passes over a NaN in second place all the same.
+    return std::max(std::max(range, above), below);
+}
+
+/// From index 0.
 Series true_range(Bars bars);
 Series atr(Bars bars, std::size_t n);
 

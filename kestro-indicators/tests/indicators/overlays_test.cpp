@@ -229,6 +229,13 @@ TEST(Overlays, VwapBandsStartWithTheFirstVolume) {
     EXPECT_TRUE(same_series(compute("VWAP Bands", bars).at(0), {kGap, 10, 14}));
 }
 
+TEST(Overlays, VwapBandsCountALaterBarThatHasNoVwap) {
+    std::vector<Bar> bars = bars_at({10, 10, 16});
+    bars[1].volume = -1;
+    // As the third bar, 16 moves the mean from 10 to 12: the squares sum to 4 * 6.
+    EXPECT_TRUE(same_series(compute("VWAP Bands", bars).at(0), {10, kGap, 16 + std::sqrt(24.0 / 3)}));
+}
+
 TEST(Overlays, PivotLevelsComeFromTheDayBefore) {
     constexpr std::int64_t kDay = 86'400'000'000'000;
     // The first day opens at 95, spans 90..120 and closes at 114.

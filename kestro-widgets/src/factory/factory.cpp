@@ -14,6 +14,7 @@
 #include "kestro/chart/stock_chart.hpp"
 #include "kestro/instruments/instrument.hpp"
 #include "kestro/monitor/monitor.hpp"
+#include "kestro/spreadsheet/spreadsheet.hpp"
 #include "kestro/widget/registry.hpp"
 
 namespace kestro {
@@ -57,6 +58,7 @@ std::unique_ptr<Widget> create_widget(std::string_view name) {
         case Archetype::StockChart: return build<StockChartWidget>(*entry);
         case Archetype::Indicator: return build_indicator(*entry);
         case Archetype::Graph: return build<XGraph>(*entry);
+        case Archetype::Spreadsheet: return build<Spreadsheet>(*entry);
         default: return nullptr;
     }
 }

@@ -4,15 +4,16 @@
 namespace kestro::indicators {
 namespace {
 
-/// `middle + width * k`. Negating `k` gives the line as far below.
-Series offset_line(SeriesView middle, SeriesView width, double k) {
-    return zip(middle, width, [k](double centre, double unit) { return centre + finite_or(unit * k, kNaN); });
-}
-
-/// Upper, middle and lower line.
-IndicatorOutput bands_around(Series middle, const Series& width, double k) {
-    Series upper = offset_line(middle, width, k);
-    Series lower = offset_line(middle, width, -k);
+/// Upper, middle and lower line, `width * k` apart.
+IndicatorOutput bands_around(Series middle, Series width, double k) {
+    Series upper = std::move(width);
+    Series lower(middle.size());
+    for (std::size_t i = 0; i < middle.size(); ++i) {
+        const double centre = finite_or(middle[i], kNaN);
+        const double reach = finite_or(upper[i] * k, kNaN);
+        upper[i] = centre + reach;
+        lower[i] = centre - reach;
+    }
     return output(std::move(upper), std::move(middle), std::move(lower));
 }
 
@@ -34,10 +35,9 @@ Series projected_extreme(const Series& price, const Series& slope, std::size_t n
 
 IndicatorOutput bollinger_bands(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
-    const Series close = closes(bars);
-    Series mean = sma(close, n);
-    const Series deviation = stdev_about(close, mean, n);
-    return bands_around(std::move(mean), deviation, params.real(1, 2.0));
+    Series mean = sma(closes(bars), n);
+    Series deviation = stdev_about(closes(bars), mean, n);
+    return bands_around(std::move(mean), std::move(deviation), params.real(1, 2.0));
 }
 
 IndicatorOutput bollinger_percent_b(Bars bars, Params params) {
@@ -89,9 +89,8 @@ IndicatorOutput projection_bands(Bars bars, Params params) {
 }
 
 IndicatorOutput atr_bands(Bars bars, Params params) {
-    const Series range = atr(bars, params.count(0, 14));
-    const double k = params.real(1, 2.0);
-    return output(offset_line(closes(bars), range, k), offset_line(closes(bars), range, -k));
+    const Series reach = scale(atr(bars, params.count(0, 14)), params.real(1, 2.0));
+    return output(add(closes(bars), reach), subtract(closes(bars), reach));
 }
 
 IndicatorOutput high_low_bands(Bars bars, Params params) {
@@ -104,19 +103,24 @@ IndicatorOutput fractal_chaos_bands(Bars bars, Params params) {
     return output(rolling_max(highs(bars), n), rolling_min(lows(bars), n));
 }
 
-/// The width is the unweighted deviation of the typical price over all the bars that have had a VWAP.
+/// The width is the unweighted deviation of the typical price since the first bar with a VWAP.
 IndicatorOutput vwap_bands(Bars bars, Params params) {
     Series middle = std::move(vwap(bars, {}).front());
     double count = 0.0;
     double mean = 0.0;
     double squares = 0.0;
-    const Series deviation = zip(middle, typical_prices(bars), [&](double, double price) {
+    Series deviation = tabulate(bars.size(), [&](std::size_t i) {
+        if (std::isnan(middle[i])) {
+            count += count > 0.0 ? 1.0 : 0.0;
+            return kNaN;
+        }
+        const double price = typical_price_of(bars[i]);
         const double from_old_mean = price - mean;
         mean += from_old_mean / ++count;
         squares += (price - mean) * from_old_mean;
         return std::sqrt(squares / count);
     });
-    return bands_around(std::move(middle), deviation, params.real(0, 1.0));
+    return bands_around(std::move(middle), std::move(deviation), params.real(0, 1.0));
 }
 
 }  // namespace kestro::indicators

@@ -6,30 +6,33 @@ namespace kestro::indicators {
 namespace {
 
 struct DirectionalIndices {
-    Series plus;
-    Series minus;
-    Series dx;
+    double plus = kNaN;
+    double minus = kNaN;
+
+    double dx() const { return plus + minus > 0.0 ? std::abs(plus - minus) * 100.0 / (plus + minus) : kNaN; }
 };
 
-DirectionalIndices directional_movement_core(Bars bars, std::size_t n) {
-    const auto moves = [&](bool upward) {
-        return tabulate(bars.size(), [&](std::size_t i) {
-            const double up = i > 0 ? bars[i].high - bars[i - 1].high : 0.0;
-            const double down = i > 0 ? bars[i - 1].low - bars[i].low : 0.0;
-            const auto [own, other] = upward ? std::pair(up, down) : std::pair(down, up);
-            return own > other && own > 0.0 ? own : 0.0;
-        });
-    };
-    DirectionalIndices indices{rma(moves(true), n), rma(moves(false), n), atr(bars, n)};
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-        const double range = indices.dx[i];
-        const bool defined =
-            std::isfinite(range) && range > 0.0 && std::isfinite(indices.plus[i]) && std::isfinite(indices.minus[i]);
-        const double plus = indices.plus[i] = defined ? indices.plus[i] * 100.0 / range : kNaN;
-        const double minus = indices.minus[i] = defined ? indices.minus[i] * 100.0 / range : kNaN;
-        indices.dx[i] = plus + minus > 0.0 ? std::abs(plus - minus) * 100.0 / (plus + minus) : kNaN;
-    }
-    return indices;
+/// The move if it is positive and larger than the opposite one, else 0.
+double dominant(double move, double opposite) {
+    // A lookup, because a branch on the direction of a price cannot be predicted.
+    return std::array{0.0, move}[static_cast<std::size_t>(move > opposite) & static_cast<std::size_t>(move > 0.0)];
+}
+
+/// `line(indices)` for every bar, in order.
+template <typename Line>
+Series directional_movement_core(Bars bars, std::size_t n, Line line) {
+    auto smooth_up = wilder_smoother(n);
+    auto smooth_down = wilder_smoother(n);
+    auto smooth_range = wilder_smoother(n);
+    return tabulate(bars.size(), [&](std::size_t i) {
+        const double rise = i > 0 ? bars[i].high - bars[i - 1].high : 0.0;
+        const double fall = i > 0 ? bars[i - 1].low - bars[i].low : 0.0;
+        const double up = smooth_up(dominant(rise, fall));
+        const double down = smooth_down(dominant(fall, rise));
+        const double range = smooth_range(true_range_at(bars, i));
+        const bool defined = std::isfinite(range) && range > 0.0 && std::isfinite(up) && std::isfinite(down);
+        return line(defined ? DirectionalIndices{up * 100.0 / range, down * 100.0 / range} : DirectionalIndices{});
+    });
 }
 
 /// 100 when the highest of the last n + 1 values is the newest, 0 when it is the oldest. Of equals, the oldest counts.
@@ -54,19 +57,20 @@ Series freshness_of_high(SeriesView x, std::size_t n) {
 
 IndicatorOutput adx(Bars bars, Params params) {
     const std::size_t n = params.count(0, 14);
-    return output(rma(directional_movement_core(bars, n).dx, n));
+    auto average = wilder_smoother(n);
+    return output(directional_movement_core(bars, n, [&](DirectionalIndices di) { return average(di.dx()); }));
 }
 
 IndicatorOutput plus_di(Bars bars, Params params) {
-    return output(directional_movement_core(bars, params.count(0, 14)).plus);
+    return output(directional_movement_core(bars, params.count(0, 14), [](DirectionalIndices di) { return di.plus; }));
 }
 
 IndicatorOutput minus_di(Bars bars, Params params) {
-    return output(directional_movement_core(bars, params.count(0, 14)).minus);
+    return output(directional_movement_core(bars, params.count(0, 14), [](DirectionalIndices di) { return di.minus; }));
 }
 
 IndicatorOutput dx(Bars bars, Params params) {
-    return output(directional_movement_core(bars, params.count(0, 14)).dx);
+    return output(directional_movement_core(bars, params.count(0, 14), [](DirectionalIndices di) { return di.dx(); }));
 }
 
 IndicatorOutput adx_rating(Bars bars, Params params) {

@@ -4,8 +4,10 @@
 
 #include "kestro/base/numbers.hpp"
 #include "kestro/gui/animation/animated_panel.hpp"
+#include "kestro/gui/animation/demo.hpp"
 #include "kestro/gui/animation/timeline.hpp"
 #include "kestro/testing/misuse_message.hpp"
+#include "kestro/testing/recording_painter.hpp"
 
 namespace kestro::animation {
 namespace {
@@ -149,6 +151,51 @@ TEST(AnimatedPanel, SlidesInAndJumpsUnderReducedMotion) {
     panel.animator.set_prefs({"host", true});
     panel.toggle();
     EXPECT_EQ(panel.visual(), (PanelVisual{0, 0, 0, 0.92}));
+}
+
+TEST(Tween, CancelShowsTheEndOnlyWithJumpAndNeverCompletes) {
+    for (const bool jump : {false, true}) {
+        std::string calls;
+        Tween tween(0, 10, 1);
+        tween.easing("linear").tick(0.5);
+        tween.on_update = [&](double /*value*/) { calls += "update "; };
+        tween.on_cancel = [&] { calls += "cancel"; };
+        tween.on_complete = [&] { calls += "complete"; };
+        tween.cancel(jump);
+        tween.cancel(true);
+        tween.finish();
+        EXPECT_EQ(calls, jump ? "update cancel" : "cancel");
+        EXPECT_EQ(tween.value(), jump ? 10 : 5);
+    }
+}
+
+TEST(Timeline, ACallbackMayAddToItOrCancelIt) {
+    double first = 0;
+    double added = 0;
+    Timeline timeline;
+    auto opener = ramp(1, first);
+    opener->on_complete = [&] {
+        auto closer = ramp(1, added);
+        closer->on_complete = [&] { timeline.cancel(false); };
+        timeline.add(1, std::move(closer));
+    };
+    timeline.add(0, std::move(opener));
+    timeline.tick(1);
+    timeline.tick(0.5);
+    EXPECT_EQ(added, 0.5);
+    timeline.tick(0.5);
+    EXPECT_EQ(timeline.state(), TweenState::Cancelled);
+}
+
+TEST(AnimationsPage, ShowsItsScenarioAndPaintsAtAnySize) {
+    test::RecordingPainter painter;
+    for (const int side : {0, 20, 1'000'000}) {
+        animations_page(painter, {}, {0, 0, side, side});
+    }
+    for (const char* text : {"ease-out-back      at 0.5 = 1.088", "ease-out-bounce    at 0.5 = 0.766",
+                             "panel entering p=0.88 opacity=0.88"}) {
+        EXPECT_TRUE(painter.find_text(text)) << text;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kestro/base/numbers.hpp"
+#include "kestro/gui/toasts/demo.hpp"
 #include "kestro/gui/toasts/panel.hpp"
 #include "kestro/gui/toasts/toast_host.hpp"
 #include "kestro/testing/recording_painter.hpp"
@@ -50,6 +51,29 @@ TEST(ToastHost, APromotedToastFadesInToo) {
 
     ToastHost still(1, true);
     EXPECT_EQ(still.fade_of(still.push("a", ToastKind::Info)), 1);
+}
+
+TEST(ToastStack, AChangeFromInsideItsCallbackNotifiesNobody) {
+    ToastStack stack;
+    int changes = 0;
+    stack.on_change = [&](const ToastStack& /*changed*/) {
+        ++changes;
+        stack.clear();
+    };
+    stack.push("one");
+    stack.push("two");
+    EXPECT_FALSE(stack.close(1));
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(UndoToastPage, ShowsItsScenarioAndPaintsAtAnySize) {
+    test::RecordingPainter painter;
+    for (const int side : {0, 20, 1'000'000}) {
+        undo_toast_page(painter, {}, {0, 0, side, side});
+    }
+    for (const char* text : {"Undo Move GtkEntry_001 | dirty=true", "Deleted GtkButton_003", "queued=0 dropped=0"}) {
+        EXPECT_TRUE(painter.find_text(text)) << text;
+    }
 }
 
 }  // namespace

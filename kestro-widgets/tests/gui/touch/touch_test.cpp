@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "kestro/base/numbers.hpp"
+#include "kestro/gui/touch/demo.hpp"
 #include "kestro/gui/touch/gesture_recognizer.hpp"
 #include "kestro/gui/touch/input_devices.hpp"
 #include "kestro/gui/touch/momentum_scroller.hpp"
 #include "kestro/gui/touch/target_audit.hpp"
+#include "kestro/testing/recording_painter.hpp"
 #include "kestro/testing/temp_dir.hpp"
 
 namespace kestro::touch {
@@ -95,6 +97,29 @@ TEST(InputDevices, AreFoundByName) {
     const std::string listing = dir.write("devices", "N: Name=\"Keyboard\"\n\nI: Bus=3\nN: Name=\"WACOM Intuos\"\n");
     EXPECT_EQ(scan_input_devices(listing), Texts{"WACOM Intuos"});
     EXPECT_EQ(scan_input_devices(dir.path("none")), Texts{});
+}
+
+TEST(Gestures, VelocityComesFromTheWindowOrElseTheLastTwoSamples) {
+    const std::pair<Events, double> cases[] = {
+        {{{Down, 1, 0, 0, 0}, {Move, 1, 20, 0, 200}, {Move, 1, 30, 0, 250}, {Move, 1, 120, 0, 300}}, 1.0},
+        {{{Down, 1, 0, 0, 0}, {Move, 1, 20, 0, 100}, {Move, 1, 120, 0, 300}}, 0.5},
+        {{{Down, 1, 0, 0, 250}, {Move, 1, 20, 0, 10}, {Move, 1, 30, 0, 20}, {Move, 1, 100, 0, 300}}, 2.0},
+        {{{Down, 1, 0, 0, 5}, {Move, 1, 20, 0, 5}}, 0.0},
+    };
+    for (const auto& [events, vx] : cases) {
+        EXPECT_EQ(recognized(events).back().vx, vx);
+    }
+}
+
+TEST(TouchPage, ShowsItsScenarioAndPaintsAtAnySize) {
+    test::RecordingPainter painter;
+    for (const int side : {0, 20, 1'000'000}) {
+        touch_page(painter, {}, {0, 0, side, side});
+    }
+    for (const char* text : {"pinch scale=1.75 rot=24deg end (placeholder)", "offset 289px in 88 ticks",
+                             "2 pass, 1 fail (width 24 < 44px minimum; height 24 < 44px minimum)"}) {
+        EXPECT_TRUE(painter.find_text(text)) << text;
+    }
 }
 
 }  // namespace
