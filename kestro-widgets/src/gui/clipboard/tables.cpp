@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <span>
 #include <utility>
 
@@ -80,10 +79,12 @@ std::string take_tsv_cell(std::string_view& rest) {
     std::string cell;
     if (skip(rest, '"')) {
         cell = take_until(rest, "\"");
-        while (skip(rest, '"') && skip(rest, '"')) {
+        while (rest.starts_with(R"("")")) {
+            rest.remove_prefix(2);
             cell += '"';
             cell += take_until(rest, "\"");
         }
+        skip(rest, '"');
     }
     cell += take_until(rest, "\t\r\n");
     return cell;
@@ -108,8 +109,8 @@ std::string tag_name(std::string_view tag) {
 class RowCollector {
 public:
     void add_text(std::string_view text) {
-        if (cell_) {
-            *cell_ += text;
+        if (in_cell_) {
+            cell_ += text;
         }
     }
 
@@ -118,14 +119,10 @@ public:
         const std::string name = tag_name(tag);
         if (name == "tr") {
             close_row();
-            if (opens) {
-                row_.emplace();
-            }
+            in_row_ = opens;
         } else if (name == "td" || name == "th") {
             close_cell();
-            if (opens && row_) {
-                cell_.emplace();
-            }
+            in_cell_ = opens && in_row_;
         } else if (opens && name == "br") {
             add_text("\n");
         } else if (!opens && (name == "table" || name == "thead" || name == "tbody" || name == "tfoot")) {
@@ -137,23 +134,24 @@ public:
 
 private:
     void close_cell() {
-        if (cell_) {
-            row_->push_back(replace_each(std::string(trim(*cell_)), kHtmlEntities));
-            cell_.reset();
+        if (std::exchange(in_cell_, false)) {
+            row_.push_back(replace_each(std::string(trim(cell_)), kHtmlEntities));
+            cell_.clear();
         }
     }
 
     void close_row() {
         close_cell();
-        if (row_) {
-            rows_.push_back(std::move(*row_));
-            row_.reset();
+        if (std::exchange(in_row_, false)) {
+            rows_.push_back(std::exchange(row_, {}));
         }
     }
 
     TextRows rows_;
-    std::optional<std::vector<std::string>> row_;
-    std::optional<std::string> cell_;  ///< open only inside a row
+    std::vector<std::string> row_;
+    std::string cell_;
+    bool in_row_ = false;
+    bool in_cell_ = false;
 };
 
 }  // namespace
