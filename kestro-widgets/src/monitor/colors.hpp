@@ -3,12 +3,11 @@
 
 #include <array>
 
-#include "kestro/style/rgb.hpp"
+#include "kestro/style/theme.hpp"
 
 namespace kestro::monitor {
 
 inline constexpr Rgb kInk{20, 20, 20};
-inline constexpr Rgb kMuted{120, 120, 120};
 inline constexpr Rgb kTrack{200, 200, 200};
 inline constexpr Rgb kLight{250, 250, 250};
 inline constexpr Rgb kGrid{225, 225, 225};
@@ -27,6 +26,12 @@ constexpr Rgb status_color(double level, double amber_from, double red_from) {
         return kRed;
     }
     return level >= amber_from ? kAmber : kGreen;
+}
+
+/// For secondary text. `theme_remap` would make this grey the border colour, which cannot be read on a card.
+inline Rgb muted_color() {
+    const Theme* theme = current_theme();
+    return theme ? theme->text_muted : Rgb{120, 120, 120};
 }
 
 }  // namespace kestro::monitor

@@ -217,7 +217,10 @@ Rgb MonitorWidget::load_color(double load, double cores) {
 }
 
 Rgb MonitorWidget::service_state_color(ServiceState state) {
-    return theme_remap(state == ServiceState::Up ? kGreen : state == ServiceState::Down ? kRed : kMuted);
+    if (state == ServiceState::Up || state == ServiceState::Down) {
+        return theme_remap(state == ServiceState::Up ? kGreen : kRed);
+    }
+    return muted_color();
 }
 
 std::optional<PackedRgb> series_color_for(std::span<const std::string> names, std::span<const PackedRgb> colors,

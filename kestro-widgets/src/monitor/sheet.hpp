@@ -73,7 +73,7 @@ public:
     const Style& style;
     const Rect box;
     const Rgb ink = theme_remap(kInk);
-    const Rgb muted = theme_remap(kMuted);
+    const Rgb muted = muted_color();
     const Rgb track = theme_remap(kTrack);
     const Rgb light = theme_remap(kLight);
     const Rgb grid = theme_remap(kGrid);
