@@ -45,8 +45,8 @@ std::string Autocomplete::set_query(std::string query) {
         results_.clear();
         return report("closed");
     }
-    results_ = provider ? rank_suggestions(query_, provider(query_), limit_)
-                        : rank_suggestions(query_, candidates_, limit_);
+    results_ =
+        provider ? rank_suggestions(query_, provider(query_), limit_) : rank_suggestions(query_, candidates_, limit_);
     const bool typed_in_full = results_.size() == 1 && results_.front().kind == MatchKind::Exact;
     if (!results_.empty() && !typed_in_full) {
         highlight_ = 0;

@@ -21,8 +21,8 @@ Texts labels(const std::vector<RankedSuggestion>& results) {
 TEST(Suggestions, ClassifyMatches) {
     using enum MatchKind;
     const std::pair<std::string_view, std::optional<SuggestionMatch>> cases[] = {
-        {" SAN ANTONIO ", {{Exact, 0}}}, {"sa", {{Prefix, 0}}},     {"an", {{WordPrefix, 4}}}, {"ton", {{Substring, 6}}},
-        {"an sa", {{AllWords, 1}}},      {" ", {{EmptyQuery, 0}}},  {"sa ton", std::nullopt},  {"sa!", std::nullopt},
+        {" SAN ANTONIO ", {{Exact, 0}}}, {"sa", {{Prefix, 0}}},    {"an", {{WordPrefix, 4}}}, {"ton", {{Substring, 6}}},
+        {"an sa", {{AllWords, 1}}},      {" ", {{EmptyQuery, 0}}}, {"sa ton", std::nullopt},  {"sa!", std::nullopt},
     };
     for (const auto& [query, match] : cases) {
         EXPECT_EQ(match_suggestion(query, "San Antonio"), match) << query;
@@ -36,7 +36,8 @@ TEST(Suggestions, RankByKindWeightLengthAndText) {
     cities[2].weight = 1;
     cities[0].weight = 9;
     cities[0].value = "Pisan";
-    EXPECT_EQ(labels(rank_suggestions("san", cities, 7)), (Texts{"San Francisco", "San Jose", "San Diego", "New York"}));
+    EXPECT_EQ(labels(rank_suggestions("san", cities, 7)),
+              (Texts{"San Francisco", "San Jose", "San Diego", "New York"}));
 }
 
 TEST(Autocomplete, IsDrivenByKeys) {
