@@ -89,6 +89,15 @@ std::string format_fixed(double value, std::size_t decimals) {
     return text;
 }
 
+std::string format_trimmed(double value, std::size_t decimals) {
+    std::string text = format_fixed(value, decimals);
+    if (text.contains('.')) {
+        text.erase(text.find_last_not_of('0') + 1);
+        text.erase(text.find_last_not_of('.') + 1);
+    }
+    return text;
+}
+
 std::string format_debug(double value) {
     if (!std::isfinite(value)) {
         return format_non_finite(value);

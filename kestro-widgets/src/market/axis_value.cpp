@@ -5,11 +5,7 @@
 namespace kestro {
 
 std::string format_axis_value(double value) {
-    std::string text = format_fixed(value, 2);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) {
-        text.pop_back();
-    }
+    const std::string text = format_trimmed(value, 2);
     return text == "-0" ? "0" : text;
 }
 

@@ -147,12 +147,7 @@ std::string format_cell_number(double number) {
     if (std::abs(number) < 1e15 && std::abs(number - std::round(number)) < 1e-9) {
         return std::to_string(round_to<std::int64_t>(number));
     }
-    std::string text = format_fixed(number, 6);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) {
-        text.pop_back();
-    }
-    return text;
+    return format_trimmed(number, 6);
 }
 
 }  // namespace kestro

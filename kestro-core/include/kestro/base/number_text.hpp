@@ -22,6 +22,9 @@ inline std::string format_whole(double value) {
     return format_fixed(value, 0);
 }
 
+/// `format_fixed` without the zeros at the end of its fraction, or a point with nothing after it.
+std::string format_trimmed(double value, std::size_t decimals);
+
 /// The shortest digits in the form that diagnostics use, which always shows a float: "3.0", "1e16", "1.5e-7".
 std::string format_debug(double value);
 
