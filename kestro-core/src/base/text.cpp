@@ -116,6 +116,13 @@ std::string quote(std::string_view text) {
     return quoted + '"';
 }
 
+std::string quote_list(std::vector<std::string> texts) {
+    for (std::string& text : texts) {
+        text = quote(text);
+    }
+    return '[' + join(texts, ", ") + ']';
+}
+
 std::optional<bool> parse_bool_word(std::string_view text) {
     const std::string word = ascii_lower(text);
     if (word == "1" || word == "on" || word == "yes" || word == "true") {

@@ -58,6 +58,8 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 /// The form in which messages show outside text: between double quotes, with backslash escapes for the quote,
 /// the backslash and every character that would not show (`\n`, `\0`, `\u{301}`).
 std::string quote(std::string_view text);
+/// `["a", "b"]`
+std::string quote_list(std::vector<std::string> texts);
 
 /// "1", "on", "yes" and "true" against "0", "no", "off" and "false", in any case; nothing for any other text.
 std::optional<bool> parse_bool_word(std::string_view text);
