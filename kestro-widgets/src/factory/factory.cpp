@@ -12,6 +12,7 @@
 #include "kestro/archetypes/range.hpp"
 #include "kestro/chart/indicator_chart.hpp"
 #include "kestro/chart/stock_chart.hpp"
+#include "kestro/gallery/pilot_widget.hpp"
 #include "kestro/instruments/instrument.hpp"
 #include "kestro/monitor/monitor.hpp"
 #include "kestro/spreadsheet/spreadsheet.hpp"
@@ -59,8 +60,9 @@ std::unique_ptr<Widget> create_widget(std::string_view name) {
         case Archetype::Indicator: return build_indicator(*entry);
         case Archetype::Graph: return build<XGraph>(*entry);
         case Archetype::Spreadsheet: return build<Spreadsheet>(*entry);
-        default: return nullptr;
+        case Archetype::Pilot: break;
     }
+    return new_pilot_widget(entry->name, default_bounds(*entry));
 }
 
 }  // namespace kestro

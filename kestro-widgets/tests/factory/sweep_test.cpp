@@ -75,9 +75,7 @@ TEST_P(Sweep, EveryKindIsWhatItsRowSaysAndSurvives) {
         const RegistryEntry& entry = registry_entries()[i];
         SCOPED_TRACE(entry.name);
         const auto widget = create_widget(entry.name);
-        if (!widget) {
-            continue;
-        }
+        ASSERT_TRUE(widget);
         EXPECT_EQ(widget->name(), entry.name);
         EXPECT_EQ(widget->base_name(), entry.base_name);
         EXPECT_EQ(widget->archetype(), entry.archetype);
