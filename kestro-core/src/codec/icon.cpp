@@ -1,6 +1,7 @@
 #include "kestro/codec/icon.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <fmt/core.h>
 
@@ -48,6 +49,18 @@ Icon unpack_pixels(std::string_view pixels, std::size_t pixel_size) {
     return icon;
 }
 
+std::string find_icon_folder() {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    const fs::path prefix = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
+    for (const fs::path& folder : {prefix / "share/kestro/icons", fs::path(KESTRO_SOURCE_ICONS)}) {
+        if (folder.is_absolute() && fs::is_directory(folder, ignored)) {
+            return folder;
+        }
+    }
+    return KESTRO_INSTALLED_ICONS;
+}
+
 }  // namespace
 
 std::optional<Icon> decode_ico16(std::string_view bytes) {
@@ -74,7 +87,8 @@ std::optional<Icon> load_ico(const std::string& path) {
 }
 
 std::string icon_path(std::string_view widget_name) {
-    return fmt::format("{}/assets/icons/{}.ico", KESTRO_DATA_DIR, widget_name);
+    static const std::string folder = find_icon_folder();
+    return fmt::format("{}/{}.ico", folder, widget_name);
 }
 
 std::optional<Icon> load_icon(std::string_view widget_name) {

@@ -31,7 +31,8 @@ inline std::optional<Icon> load_ico_file(const std::string& path) {
     return load_ico(path);
 }
 
-/// In assets/icons under the folder that was given as `KESTRO_DATA_DIR` when the toolkit was built.
+/// In the icons that are installed beside the running program, else those of the source tree, else those under
+/// the install prefix that the toolkit was built for.
 std::string icon_path(std::string_view widget_name);
 std::optional<Icon> load_icon(std::string_view widget_name);
 
