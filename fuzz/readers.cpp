@@ -128,7 +128,7 @@ std::vector<Reader> readers() {
         {"ppm", read_ppm, {"P6\n2 1\n255\nabcdef"}},
         {"session", read_session, {session::to_compact_text(session::demo_session("nord").to_json(""))}},
         {"dock", read_dock, {docking::demo_dock_layout().to_json()}},
-        {"recents", read_recents, {R"({"version": 1, "recents": ["file.open", "\u00e9"]})"}},
+        {"recents", read_recents, {R"({"version": 1, "recent": ["file.open", "\u00e9"]})"}},
         {"bindings",
          [](Text text) { std::ignore = shortcuts::ShortcutRegistry().import_bindings(text, true); },
          {R"({"version": 1, "bindings": [{"command": "a", "chord": "Ctrl+plus", "scope": "global"}]})"}},
