@@ -19,7 +19,7 @@ std::string bus_address(const EnvGetter& env) {
 
 bool is_installed(std::string_view program, const EnvGetter& env) {
     const std::string path = env("PATH").value_or("");
-    return search_path_list(program, path.empty() ? "/usr/local/bin:/usr/bin:/bin" : path).has_value();
+    return find_in_path_list(program, path.empty() ? "/usr/local/bin:/usr/bin:/bin" : path);
 }
 
 /// What a tool that failed had to say.
@@ -149,6 +149,10 @@ NotifierProbe probe_status_notifier(const CommandRunner& runner, const EnvGetter
                   {"GtkStatusIcon", "false"},
                   {"watcher", flag_text(watcher)}},
     };
+}
+
+bool find_in_path_list(std::string_view name, std::string_view list) {
+    return search_path_list(name, list).has_value();
 }
 
 }  // namespace kestro::tray

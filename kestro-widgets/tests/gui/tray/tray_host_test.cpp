@@ -119,5 +119,17 @@ TEST(TrayScenarios, EndInTheirStates) {
     }
 }
 
+TEST(ShellBar, DrawsMenuAndFooterOnlyWhereTheyFit) {
+    for (const int side : {0, 20, 1'000'000}) {
+        test::RecordingPainter page;
+        tray_page(page, {}, {0, 0, side, side});
+        EXPECT_EQ(static_cast<bool>(page.find_text("desktop delivery UNVERIFIED")), side > 20) << side;
+
+        test::RecordingPainter panel;
+        draw_shell_bar(panel, {}, {0, 0, side, side}, "", "", tray_scenario("dnd")->host, true);
+        EXPECT_EQ(static_cast<bool>(panel.find_text("menu> Quit")), side > 20) << side;
+    }
+}
+
 }  // namespace
 }  // namespace kestro::tray

@@ -57,4 +57,7 @@ private:
 /// Looks for a tray on the desktop. It only reports: `available` is always false.
 NotifierProbe probe_status_notifier(const CommandRunner& runner = run_command, const EnvGetter& env = env_value);
 
+/// Whether `search_path_list` finds the program.
+bool find_in_path_list(std::string_view name, std::string_view list);
+
 }  // namespace kestro::tray
