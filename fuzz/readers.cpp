@@ -42,7 +42,7 @@ void read_plain_csv(std::string_view text) {
 void read_ppm(std::string_view bytes) {
     static const std::string path = "/proc/self/fd/" + std::to_string(memfd_create("image", 0));
     write_file(path, bytes).value();
-    render_thumbnail({.path = path}, 16);
+    media::render_thumbnail({.path = path}, 16);
 }
 
 void read_session(std::string_view text) {

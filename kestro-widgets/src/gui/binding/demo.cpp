@@ -21,11 +21,7 @@ std::string name_line() {
 
 std::string list_line() {
     const ObservableList list({"alpha", "beta", "gamma"});
-    std::vector<std::string> quoted;
-    for (const std::string& item : list.get()) {
-        quoted.push_back(quote(item));
-    }
-    return fmt::format("list = [{}]", join(quoted, ", "));
+    return "list = " + quote_list(list.get());
 }
 
 }  // namespace
