@@ -31,7 +31,6 @@ struct BoolKey {
 // clang-format off
 /// The first row that fits is taken.
 constexpr ColorKey kColorKeys[]{
-    {"Led", &Colors::led_lens_color, "Led"},
     {"lens-color", &Colors::led_lens_color, "Led"},
     {"dim-color", &Colors::seg16_dim_color, "Seg16"},
     {"lit-color", &Colors::seg16_lit_color, "Seg16"},

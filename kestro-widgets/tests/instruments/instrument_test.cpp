@@ -74,6 +74,7 @@ TEST(Instrument, StyleKeysAreClampedAndRoutedByLook) {
               std::tuple(2, 0, 999.9));
     EXPECT_FALSE(led->set_float_property("Value", 1) || led->set_int_property("", 1) ||
                  led->set_bool_property("off", true) || led->set_color_property("color", {}));
+    EXPECT_FALSE(led->set_color_property("Led", {})) << "the prefix of a look is no key";
 
     const auto stack = make("StackLight");
     stack->set_bool_property("all-on", true);
