@@ -15,7 +15,11 @@ namespace {
 constexpr std::array kStateTexts{"queued", "running", "cancelling", "done", "failed", "cancelled"};
 
 std::string optional_text(std::optional<double> value) {
-    return value ? fmt::format("Some({})", format_debug(*value)) : "None";
+    if (!value) {
+        return "None";
+    }
+    const std::string digits = format_shortest(*value);
+    return fmt::format("Some({}{})", digits, std::isfinite(*value) && !digits.contains('.') ? ".0" : "");
 }
 
 }  // namespace

@@ -57,6 +57,11 @@ TEST(TaskRecord, FrozenTasksGetAPlausiblePast) {
     EXPECT_EQ(runner.state_counts().size(), 6U);
 }
 
+TEST(TaskRecord, DisplaysTinyNumbersWithoutAnExponent) {
+    const Task task{.id = 1, .name = "Copy", .state = Running, .progress = 0.00001, .attempt = 1};
+    EXPECT_EQ(task.display_text(), "#1 Copy running progress=Some(0.00001) attempt 1/1 eta=None");
+}
+
 TEST(TaskPanel, PageListsTheSampleAtAnySize) {
     test::RecordingPainter painter;
     for (const int size : {0, 20, 1'000'000}) {
