@@ -213,7 +213,8 @@ void MonitorWidget::sort_processes_by(ProcessColumn column) {
 }
 
 Rgb MonitorWidget::load_color(double load, double cores) {
-    return theme_remap(status_color(load / max_skip_nan(cores, 1.0), 0.7, 1.0));
+    // A load that is not a number counts as full.
+    return theme_remap(status_color(min_skip_nan(load / max_skip_nan(cores, 1.0), 1.0), 0.7, 1.0));
 }
 
 Rgb MonitorWidget::service_state_color(ServiceState state) {
