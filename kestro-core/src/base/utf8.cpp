@@ -111,4 +111,8 @@ std::string skip_chars(std::string_view text, std::size_t count) {
     return std::string(text.substr(char_offset(text, count)));
 }
 
+void erase_char(std::string& text, std::size_t index) {
+    text = take_chars(text, index) + skip_chars(text, index + 1);
+}
+
 }  // namespace kestro

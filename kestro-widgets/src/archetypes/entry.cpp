@@ -86,10 +86,10 @@ bool EntryWidget::key_press(NavKey key, std::optional<char> ch) {
         case NavKey::Right: cursor_ = std::min(cursor_ + 1, length); break;
         case NavKey::Home: cursor_ = 0; break;
         case NavKey::End: cursor_ = length; break;
-        case NavKey::Delete: erase_char(cursor_); break;
+        case NavKey::Delete: erase_char(base_mut().text, cursor_); break;
         case NavKey::Backspace:
             if (cursor_ > 0) {
-                erase_char(--cursor_);
+                erase_char(base_mut().text, --cursor_);
             }
             break;
         default: return ch && type(*ch);
@@ -131,10 +131,6 @@ bool EntryWidget::type(char ch) {
         base_mut().text.insert(char_offset(text(), cursor_++), typed);
     }
     return true;
-}
-
-void EntryWidget::erase_char(std::size_t index) {
-    base_mut().text = take_chars(text(), index) + skip_chars(text(), index + 1);
 }
 
 std::string filter_entry_chars(std::string_view text, const EntryWidget& entry) {

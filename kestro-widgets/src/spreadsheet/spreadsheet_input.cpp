@@ -30,10 +30,6 @@ std::optional<CellRef> moved(CellRef from, NavKey key, int last_column) {
     }
 }
 
-void erase_char(std::string& text, std::size_t index) {
-    text = take_chars(text, index) + skip_chars(text, index + 1);
-}
-
 }  // namespace
 
 void Spreadsheet::begin_edit(bool empty) {

@@ -34,4 +34,7 @@ std::string take_chars(std::string_view text, std::size_t count);
 /// What follows the first `count` characters.
 std::string skip_chars(std::string_view text, std::size_t count);
 
+/// Does nothing when the text has no character at `index`.
+void erase_char(std::string& text, std::size_t index);
+
 }  // namespace kestro

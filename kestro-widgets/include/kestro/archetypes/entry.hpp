@@ -57,7 +57,6 @@ public:
 
 private:
     bool type(char ch);
-    void erase_char(std::size_t index);
 
     std::size_t cursor_ = 0;
     std::optional<std::size_t> selection_anchor_;

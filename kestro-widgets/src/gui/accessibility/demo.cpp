@@ -1,6 +1,5 @@
 #include "kestro/gui/accessibility/demo.hpp"
 
-#include <algorithm>
 #include <span>
 
 #include <fmt/core.h>
@@ -63,7 +62,7 @@ void accessibility_page(Painter& painter, const PanelPalette& palette, const Rec
     focus.focus_next();
 
     int baseline = draw_card(painter, palette, bounds, "7 Accessibility", page_subtitle(focus.root));
-    const int row_width = std::max(bounds.width, 20) - 20;
+    const int row_width = inner_width(bounds);
     for (const A11yNode& node : std::span(focus.root.children).first(kRowCount)) {
         if (node.id == focus.focused()) {
             paint_focus_ring(painter, {bounds.x + 10, baseline - 14, row_width, kRowHeight}, palette.accent);

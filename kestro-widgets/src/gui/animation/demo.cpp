@@ -1,7 +1,5 @@
 #include "kestro/gui/animation/demo.hpp"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "kestro/base/number_text.hpp"
@@ -12,10 +10,6 @@ namespace kestro::animation {
 namespace {
 
 constexpr int kRowPitch = 30;
-
-int inner_width(const Rect& bounds) {
-    return std::max(bounds.width, 20) - 20;
-}
 
 std::string_view phase_name(const AnimatedPanel& panel) {
     if (panel.is_moving()) {

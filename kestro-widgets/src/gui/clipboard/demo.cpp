@@ -1,7 +1,5 @@
 #include "kestro/gui/clipboard/demo.hpp"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "kestro/gui/clipboard/memory_clipboard.hpp"
@@ -33,7 +31,7 @@ void clipboard_page(Painter& painter, const PanelPalette& palette, const Rect& p
     }
     draw_text_clipped(painter, page.x + 16, baseline + 4,
                       "memory backend; X11 selection owner NOT implemented (see docs)", palette.warning,
-                      std::max(page.width, 20) - 20);
+                      inner_width(page));
 }
 
 }  // namespace kestro::clipboard

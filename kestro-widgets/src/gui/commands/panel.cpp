@@ -67,7 +67,7 @@ void draw_results(Painter& painter, const PanelPalette& colors, const Layout& la
 void draw_command_palette(Painter& painter, const PanelPalette& colors, const Rect& rect, std::string_view title,
                           std::string_view subtitle, std::string_view placeholder, const CommandPalette& palette) {
     const int top = draw_card(painter, colors, rect, title, subtitle);
-    const Layout layout{rect, std::max(rect.width, 20) - 20, top, top + 26};
+    const Layout layout{rect, inner_width(rect), top, top + 26};
     draw_query_box(painter, colors, layout, placeholder, palette);
     if (palette.is_open()) {
         draw_results(painter, colors, layout, palette);

@@ -64,7 +64,7 @@ void drag_drop_page(Painter& painter, const PanelPalette& palette, const Rect& p
 
     const int top =
         draw_card(painter, palette, page, "4 Drag-and-drop", "8px threshold, MIME+effect negotiation, Escape cancels");
-    const int half = (std::max(page.width, 20) - 20) / 2;
+    const int half = inner_width(page) / 2;
     draw_source_box(painter, palette, {page.x + 10, top - 14, half - 6, 92});
     draw_target_box(painter, palette, {page.x + half + 16, top - 14, half - 6, 92}, drag.hover_accepted());
     if (drag.hover()) {

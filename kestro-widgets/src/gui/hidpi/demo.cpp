@@ -1,6 +1,5 @@
 #include "kestro/gui/hidpi/demo.hpp"
 
-#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -56,7 +55,7 @@ void draw_meters(Painter& painter, const PanelPalette& palette, int x, int basel
 void hidpi_page(Painter& painter, const PanelPalette& palette, const Rect& rect) {
     const ScaleModel info = ScaleModel::explicit_scale(kSampleScale).value();
     const int top = draw_card(painter, palette, rect, "6 HiDPI scaling", subtitle(info));
-    const int width = std::max(rect.width - 20, 0);
+    const int width = inner_width(rect);
     draw_tag(painter, rect.right() - 80, rect.y + 22, format_scale(info.scale()) + "x", palette.selection,
              palette.text);
     draw_meters(painter, palette, rect.x, top, width);

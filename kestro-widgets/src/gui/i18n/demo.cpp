@@ -1,7 +1,5 @@
 #include "kestro/gui/i18n/demo.hpp"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "kestro/base/text_filters.hpp"
@@ -67,7 +65,7 @@ void i18n_page(Painter& painter, const PanelPalette& palette, const Rect& rect) 
     const int top =
         draw_card(painter, palette, rect, "17 i18n / RTL", "catalog fallback, plurals, mirrored layout (no shaping)");
     const int left = rect.x + 10;
-    const int width = std::max(rect.width, 20) - 20;
+    const int width = inner_width(rect);
     draw_locale_rows(painter, palette, rect, top + 4);
     draw_mirrored_buttons(painter, palette, {left, top + 51, width, 22});
     draw_text_clipped(painter, left, top + 88, status(), palette.text_muted, width);

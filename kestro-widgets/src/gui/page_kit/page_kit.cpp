@@ -50,6 +50,10 @@ void stroke_box(Painter& painter, const Rect& box, Rgb color) {
     painter.draw_rect(box.x, box.y, saturating_sub(box.width, 1), saturating_sub(box.height, 1));
 }
 
+int inner_width(const Rect& card) {
+    return std::max(card.width, 20) - 20;
+}
+
 int draw_card(Painter& painter, const PanelPalette& palette, const Rect& card, std::string_view title,
               std::string_view subtitle) {
     fill_box(painter, card, palette.surface);
@@ -63,7 +67,7 @@ int draw_card(Painter& painter, const PanelPalette& palette, const Rect& card, s
 
 void draw_list_row(Painter& painter, const PanelPalette& palette, const Rect& card, int baseline, std::string_view text,
                    Rgb color, bool highlighted) {
-    const int band_width = std::max(card.width, 20) - 20;
+    const int band_width = inner_width(card);
     if (highlighted) {
         fill_box(painter, {card.x + 10, baseline - 13, band_width, 20}, palette.selection);
     }

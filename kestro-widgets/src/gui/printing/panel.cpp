@@ -62,7 +62,7 @@ std::vector<std::string> status_lines(const PrintPreviewPanel& preview) {
 void draw_print_preview(Painter& painter, const PanelPalette& palette, const Rect& card, std::string_view title,
                         std::string_view subtitle, const PrintPreviewPanel& preview) {
     const int top = draw_card(painter, palette, card, title, subtitle);
-    const Rect strip{card.x + kInset, top + 2, std::max(card.width - 2 * kInset, 0), 44};
+    const Rect strip{card.x + kInset, top + 2, inner_width(card), 44};
     const Rect paper = miniature_box(card, top, preview);
     draw_thumbnails(painter, palette, strip, preview);
     draw_miniature(painter, palette, paper, preview);

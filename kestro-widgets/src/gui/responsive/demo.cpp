@@ -62,7 +62,7 @@ int paint_scenario_row(Painter& painter, const PanelPalette& palette, const Rect
                       palette.text_muted, kLabelColumnWidth - 6);
 
     const ResolvedLayout layout = sample_layout(scenario.width, kPageLayoutHeight);
-    const int room = std::max(bounds.width, 20) - 20 - kLabelColumnWidth;
+    const int room = inner_width(bounds) - kLabelColumnWidth;
     const Wireframe frame{left + kLabelColumnWidth, top, room / layout.container_width, kPageScaleY};
     for (const auto& [id, rect] : layout.rects) {
         const Rect box = frame.box(rect);

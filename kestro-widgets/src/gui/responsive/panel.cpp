@@ -40,7 +40,7 @@ void paint_responsive_panel(Painter& painter, const PanelPalette& palette, const
         draw_card(painter, palette, bounds, "Responsive panel",
                   fmt::format("scenario={} {}px; {}", scenario, format_fixed(width, 0), layout_summary(*layout)));
 
-    const int room_x = std::max(bounds.width, 20) - 20;
+    const int room_x = inner_width(bounds);
     const int room_y = std::max(bounds.bottom() - top - kFooterHeight, kMinWireframeHeight);
     const double scale = std::min({room_y / height, room_x / width, 1.0});
     const Wireframe frame{bounds.x + 10, top, scale, scale};

@@ -16,7 +16,7 @@ constexpr int kHeightAroundRows = 92;
 
 void draw_query_box(Painter& painter, const PanelPalette& palette, const Rect& rect, int baseline,
                     std::string_view query, std::string_view placeholder) {
-    const int width = std::max(rect.width, 20) - 20;
+    const int width = inner_width(rect);
     stroke_box(painter, {rect.x + 10, baseline - 14, width, 22}, palette.accent);
     const std::string text = query.empty() ? std::string(placeholder) : fmt::format("> {}|", query);
     const Rgb color = query.empty() ? palette.text_muted : palette.text;

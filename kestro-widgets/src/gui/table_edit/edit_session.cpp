@@ -178,18 +178,16 @@ std::optional<std::string> EditSession::editing_key(TableModel& table, std::stri
 }
 
 bool EditSession::text_key(std::string_view key, bool ctrl) {
-    const auto erase_at_caret = [this] { buffer_ = take_chars(buffer_, caret_) + skip_chars(buffer_, caret_ + 1); };
     if (key == "Left" || key == "Right") {
         caret_ = std::min(shifted(caret_, key == "Left" ? -1 : 1), count_chars(buffer_));
     } else if (key == "Home" || key == "End") {
         caret_ = key == "Home" ? 0 : count_chars(buffer_);
     } else if (key == "BackSpace") {
         if (caret_ > 0) {
-            --caret_;
-            erase_at_caret();
+            erase_char(buffer_, --caret_);
         }
     } else if (key == "Delete") {
-        erase_at_caret();
+        erase_char(buffer_, caret_);
     } else if (ctrl && equals_ignore_ascii_case(key, "a")) {
         set_buffer("");
     } else if (!ctrl && count_chars(key) == 1) {

@@ -57,7 +57,7 @@ void draw_table_edit(Painter& painter, const PanelPalette& palette, const Rect& 
                      std::string_view subtitle, const TableModel& table, const EditSession* editor) {
     const int top = draw_card(painter, palette, card, title, subtitle);
     const int left = card.x + 10;
-    const int width = std::max(card.width - 20, 0);
+    const int width = inner_width(card);
     const std::vector<ColumnSlot> slots = lay_out_columns(table, left, width);
 
     fill_box(painter, {left, top - 12, width, 22}, palette.selection);

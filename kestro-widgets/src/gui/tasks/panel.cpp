@@ -1,6 +1,5 @@
 #include "kestro/gui/tasks/panel.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -70,7 +69,7 @@ void draw_row(Painter& painter, const PanelPalette& palette, const Task& task, i
 void draw_async_tasks(Painter& painter, const PanelPalette& palette, const Rect& rect, std::string_view title,
                       std::string_view subtitle, const TaskRunner& runner) {
     const int top = draw_card(painter, palette, rect, title, subtitle);
-    const int width = std::max(rect.width - 20, 0);
+    const int width = inner_width(rect);
     const auto draw_note = [&](int baseline, std::string_view text) {
         draw_text_clipped(painter, rect.x + 16, baseline, text, palette.text_muted, width - 12);
     };

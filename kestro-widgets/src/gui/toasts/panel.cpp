@@ -1,7 +1,5 @@
 #include "kestro/gui/toasts/panel.hpp"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 namespace kestro::toasts {
@@ -18,10 +16,6 @@ Rgb kind_color(const PanelPalette& palette, ToastKind kind) {
         case ToastKind::Info: break;
     }
     return palette.accent;
-}
-
-int inner_width(const Rect& bounds) {
-    return std::max(bounds.width, 20) - 20;
 }
 
 void draw_toast(Painter& painter, const PanelPalette& palette, const Rect& bounds, int baseline, const Toast& toast) {

@@ -70,7 +70,7 @@ void touch_page(Painter& painter, const PanelPalette& palette, const Rect& bound
         draw_list_row(painter, palette, bounds, y, line, palette.text);
         y += kLinePitch;
     }
-    const int bar_width = (std::max(bounds.width, 20) - 20) / 2;
+    const int bar_width = inner_width(bounds) / 2;
     draw_progress_bar(painter, bounds.x + 10, y + 2, bar_width, scroller.offset() / kScrollRange, palette.border,
                       palette.accent);
 }

@@ -23,7 +23,7 @@ struct ShellBar {
     Rect card;
     int row;
     int left = card.x + 10;
-    int width = std::max(card.width - 20, 0);
+    int width = inner_width(card);
 
     void line(int baseline, std::string_view text, Rgb color) const {
         draw_text_clipped(painter, left + 6, baseline, text, color, width - 12);

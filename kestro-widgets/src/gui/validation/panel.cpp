@@ -19,10 +19,6 @@ constexpr std::size_t kValueColumns = 18;
 constexpr int kPopupWidth = 180;
 constexpr int kPopupRowHeight = 20;
 
-int inner_width(const Rect& card) {
-    return std::max(card.width, 20) - 20;
-}
-
 std::string padded(std::string text, std::size_t columns) {
     text.append(columns - std::min(count_chars(text), columns), ' ');
     return text;

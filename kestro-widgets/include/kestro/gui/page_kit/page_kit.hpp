@@ -24,6 +24,9 @@ void fill_box(Painter& painter, const Rect& box, Rgb color);
 /// A 1 px outline on the box's outermost pixels.
 void stroke_box(Painter& painter, const Rect& box, Rgb color);
 
+/// Between the card's side margins of 10 px; never negative.
+int inner_width(const Rect& card);
+
 /// Returns the y at which the card's content starts.
 int draw_card(Painter& painter, const PanelPalette& palette, const Rect& card, std::string_view title,
               std::string_view subtitle);
