@@ -93,6 +93,41 @@ TEST(Timeline, EveryFiniteOneEndsUnderRandomSteps) {
     }
 }
 
+/// An animation of the application's own that lasts one second and ends only when told; it logs its calls.
+struct Custom final : Animation {
+    std::string& log;
+    bool active = true;
+    explicit Custom(std::string& calls) : log(calls) {}
+    void tick(double dt) override { log += "tick " + std::to_string(dt) + " "; }
+    void finish() override { log += "finish "; }
+    void cancel(bool /*jump*/) override { log += "cancel "; }
+    double duration() const override { return 1; }
+    bool respects_reduced_motion() const override { return true; }
+    bool is_active() const override { return active; }
+};
+
+TEST(Timeline, FinishesOnlyRunningTweensAtTheirEnd) {
+    std::string calls;
+    double paused_value = 0;
+    double instant_value = 0;
+    auto paused = ramp(1, paused_value);
+    paused->pause();
+    auto custom = std::make_unique<Custom>(calls);
+    Custom& own = *custom;
+    Timeline timeline;
+    timeline.add(0, std::move(custom));
+    timeline.add(0, std::move(paused));
+    timeline.add(0.5, ramp(0, instant_value));
+    timeline.tick(2);
+    EXPECT_EQ(calls, "tick 1.000000 ");
+    EXPECT_EQ(instant_value, 1);
+    EXPECT_EQ(std::pair(paused_value, timeline.state()), std::pair(0.0, TweenState::Running));
+    own.active = false;
+    dynamic_cast<Tween&>(*timeline.entries()[1].animation).cancel(false);
+    timeline.tick(0);
+    EXPECT_EQ(timeline.state(), TweenState::Finished);
+}
+
 TEST(Animator, ClampsItsStepAndLetsCallbacksChangeIt) {
     Animator animator;
     int wakes = 0;
