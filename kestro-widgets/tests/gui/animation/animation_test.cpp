@@ -188,6 +188,30 @@ TEST(AnimatedPanel, SlidesInAndJumpsUnderReducedMotion) {
     EXPECT_EQ(panel.visual(), (PanelVisual{0, 0, 0, 0.92}));
 }
 
+TEST(AnimatedPanel, TheAxisItDoesNotSlideAlongStaysAtRest) {
+    struct Case {
+        const char* direction;
+        double progress;
+        double dx;
+        double dy;
+    };
+    const std::array cases{
+        Case{"right", kInfinity, -kInfinity, 0}, Case{"left", kNaN, kNaN, 0}, Case{"down", 2, 0, -28},
+        Case{"up", -kInfinity, 0, -kInfinity},   Case{"left", 2, 28, 0},
+    };
+    for (const Case& c : cases) {
+        AnimatedPanel panel("p", false);
+        ASSERT_TRUE(panel.set_transition("slide", c.direction));
+        panel.animate_to(c.progress);
+        panel.stop(true);
+        const PanelVisual visual = panel.visual();
+        for (const auto& [seen, expected] : {std::pair(visual.dx, c.dx), std::pair(visual.dy, c.dy)}) {
+            EXPECT_TRUE(std::isnan(expected) ? std::isnan(seen) : seen == expected) << c.direction << c.progress;
+            EXPECT_FALSE(expected == 0 && std::signbit(seen)) << c.direction << " gives -0 at " << c.progress;
+        }
+    }
+}
+
 TEST(Tween, CancelShowsTheEndOnlyWithJumpAndNeverCompletes) {
     for (const bool jump : {false, true}) {
         std::string calls;
