@@ -11,15 +11,15 @@
 namespace kestro::animation {
 namespace {
 
-// An entry whose window has passed but which still runs. Rounding can leave a tween's steps just short of its
-// length, and one without length gets no step at all, so a running or idle tween is finished and a timeline is
-// given an empty step to settle its own entries. Paused entries and animations of other kinds decide for
+// An entry whose window has passed but which still runs. Rounding can leave the steps just short of its length,
+// and one without length gets no step at all, so a running or idle tween is finished and a timeline's clock is
+// brought to its end, where it settles its own entries. Paused entries and animations of other kinds decide for
 // themselves when they are done.
 void settle(Animation& animation) {
     if (auto* tween = dynamic_cast<Tween*>(&animation); tween != nullptr && tween->state() != TweenState::Paused) {
         tween->finish();
     } else if (auto* timeline = dynamic_cast<Timeline*>(&animation); timeline != nullptr) {
-        timeline->tick(0.0);
+        timeline->tick(std::max(timeline->duration() - timeline->elapsed(), 0.0));
     }
 }
 

@@ -126,6 +126,16 @@ TEST(Timeline, FinishesOnlyRunningTweensAtTheirEnd) {
     dynamic_cast<Tween&>(*timeline.entries()[1].animation).cancel(false);
     timeline.tick(0);
     EXPECT_EQ(timeline.state(), TweenState::Finished);
+
+    // Steps of 1.2 s reach the nested tween's end at 0.4 + 0.7 + 1.1 only up to rounding.
+    double nested_value = 0;
+    Timeline nested;
+    nested.add(0.7, ramp(1.1, nested_value));
+    Timeline outer;
+    outer.add(0.4, std::make_unique<Timeline>(std::move(nested)));
+    outer.tick(1.2);
+    outer.tick(1.2);
+    EXPECT_EQ(std::pair(nested_value, outer.state()), std::pair(1.0, TweenState::Finished));
 }
 
 TEST(Animator, ClampsItsStepAndLetsCallbacksChangeIt) {
