@@ -35,18 +35,15 @@ std::optional<std::size_t> find_json_mark(std::string_view text, char mark, std:
 }
 
 std::optional<std::string_view> find_json_member(std::string_view text, std::string_view quoted_name) {
-    for (std::size_t opening = text.find('"'); opening != kNone;) {
-        const std::size_t closing = closing_quote(text, opening);
-        if (closing == kNone) {
-            break;
-        }
-        const std::string_view after = trim_start(text.substr(closing + 1));
-        if (after.starts_with(':') && text.substr(opening, closing + 1 - opening) == quoted_name) {
-            return trim_start(after.substr(1));
-        }
-        opening = text.find('"', closing + 1);
+    const std::size_t name = text.find(quoted_name);
+    if (name == kNone) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const std::string_view after = trim_start(text.substr(name + quoted_name.size()));
+    if (!after.starts_with(':')) {
+        return std::nullopt;
+    }
+    return trim_start(after.substr(1));
 }
 
 }  // namespace kestro

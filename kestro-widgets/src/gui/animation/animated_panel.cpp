@@ -17,17 +17,18 @@ constexpr std::array<std::string_view, 8> kTransitions{
     "fade", "slide", "scale", "fade-slide", "fade-scale", "slide-scale", "fade-slide-scale", "none",
 };
 
+/// The axis a panel slides along, and the sign of its offset there; the other axis stays at rest.
 struct Direction {
     std::string_view name;
-    double x;
-    double y;
+    bool horizontal;
+    double sign;
 };
 
 constexpr std::array kDirections{
-    Direction{"left", -1.0, 0.0},
-    Direction{"right", 1.0, 0.0},
-    Direction{"up", 0.0, -1.0},
-    Direction{"down", 0.0, 1.0},
+    Direction{"left", true, -1.0},
+    Direction{"right", true, 1.0},
+    Direction{"up", false, -1.0},
+    Direction{"down", false, 1.0},
 };
 
 const Direction* find_direction(std::string_view name) {
@@ -119,8 +120,7 @@ PanelVisual AnimatedPanel::visual() const {
     if (transition_.contains("slide")) {
         const Direction& direction = *find_direction(direction_);
         const double offset = (1.0 - progress_) * distance;
-        visual.dx = direction.x * offset;
-        visual.dy = direction.y * offset;
+        (direction.horizontal ? visual.dx : visual.dy) = direction.sign * offset;
     }
     if (transition_.contains("scale")) {
         visual.scale = progress_ * 0.08 + 0.92;

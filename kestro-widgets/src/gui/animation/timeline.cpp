@@ -6,9 +6,22 @@
 
 #include "kestro/base/misuse.hpp"
 #include "kestro/base/numbers.hpp"
+#include "kestro/gui/animation/tween.hpp"
 
 namespace kestro::animation {
 namespace {
+
+// An entry whose window has passed but which still runs. Rounding can leave the steps just short of its length,
+// and one without length gets no step at all, so a running or idle tween is finished and a timeline's clock is
+// brought to its end, where it settles its own entries. Paused entries and animations of other kinds decide for
+// themselves when they are done.
+void settle(Animation& animation) {
+    if (auto* tween = dynamic_cast<Tween*>(&animation); tween != nullptr && tween->state() != TweenState::Paused) {
+        tween->finish();
+    } else if (auto* timeline = dynamic_cast<Timeline*>(&animation); timeline != nullptr) {
+        timeline->tick(std::max(timeline->duration() - timeline->elapsed(), 0.0));
+    }
+}
 
 void play_between(Animation& animation, double start, double previous, double now) {
     const double length = animation.duration();
@@ -18,9 +31,8 @@ void play_between(Animation& animation, double start, double previous, double no
     if (to > from && animation.is_active()) {
         animation.tick(to - from);
     }
-    // Rounding can leave the steps just short of the length, and an entry without length gets no step at all.
     if (now >= start + length && animation.is_active()) {
-        animation.finish();
+        settle(animation);
     }
 }
 

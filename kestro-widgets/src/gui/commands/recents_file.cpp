@@ -23,7 +23,8 @@ std::string temporary_name(std::string_view path) {
 
 /// What stands between the list's brackets.
 Result<std::string_view> recent_list(std::string_view text) {
-    const std::string_view value = find_json_member(text, R"("recent")").value_or("");
+    const std::size_t name = text.find(R"("recent")");
+    const std::string_view value = name == std::string_view::npos ? "" : text.substr(name);
     const auto opening = find_json_mark(value, '[', 0);
     if (!opening) {
         return failure("recents JSON needs a 'recent' list");

@@ -46,7 +46,7 @@ std::vector<Entry> scan_entries(std::string_view text) {
         const std::string_view object = text.substr(*opening, *closing - *opening);
         text.remove_prefix(*closing + 1);
         const auto field = [&](std::string_view name) { return shortcut_json_string_field(object, name).value_or(""); };
-        if (find_json_member(object, kCommandMember) || find_json_member(object, kChordMember)) {
+        if (object.contains(kCommandMember) || object.contains(kChordMember)) {
             entries.push_back({field(kCommandMember), field(kChordMember), field(R"("scope")"), field(R"("source")")});
         }
     }
@@ -59,11 +59,11 @@ Result<std::vector<Entry>> read_entries(std::string_view text) {
         return failure(fmt::format("shortcut format version {} is newer than supported {}", format_shortest(version),
                                    kFormatVersion));
     }
-    const auto list = find_json_member(text, R"("bindings")");
-    if (!list) {
+    const std::size_t list = text.find(R"("bindings")");
+    if (list == std::string_view::npos) {
         return failure("not a shortcut export dict");
     }
-    return scan_entries(*list);
+    return scan_entries(text.substr(list));
 }
 
 /// Of bindings with the same command, chord and scope keeps the last.

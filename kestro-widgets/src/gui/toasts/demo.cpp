@@ -15,7 +15,12 @@ std::string summarize_sample_edits() {
         history.push({
             .label = label,
             .on_do = [&document, label] { document.emplace_back(label); },
-            .on_undo = [&document] { document.pop_back(); },
+            .on_undo =
+                [&document] {
+                    if (!document.empty()) {
+                        document.pop_back();
+                    }
+                },
         });
     }
     return fmt::format("{} | dirty={}", history.undo_label().value_or(""), history.is_dirty());

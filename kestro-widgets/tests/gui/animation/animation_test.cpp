@@ -93,6 +93,51 @@ TEST(Timeline, EveryFiniteOneEndsUnderRandomSteps) {
     }
 }
 
+/// An animation of the application's own that lasts one second and ends only when told; it logs its calls.
+struct Custom final : Animation {
+    std::string& log;
+    bool active = true;
+    explicit Custom(std::string& calls) : log(calls) {}
+    void tick(double dt) override { log += "tick " + std::to_string(dt) + " "; }
+    void finish() override { log += "finish "; }
+    void cancel(bool /*jump*/) override { log += "cancel "; }
+    double duration() const override { return 1; }
+    bool respects_reduced_motion() const override { return true; }
+    bool is_active() const override { return active; }
+};
+
+TEST(Timeline, FinishesOnlyRunningTweensAtTheirEnd) {
+    std::string calls;
+    double paused_value = 0;
+    double instant_value = 0;
+    auto paused = ramp(1, paused_value);
+    paused->pause();
+    auto custom = std::make_unique<Custom>(calls);
+    Custom& own = *custom;
+    Timeline timeline;
+    timeline.add(0, std::move(custom));
+    timeline.add(0, std::move(paused));
+    timeline.add(0.5, ramp(0, instant_value));
+    timeline.tick(2);
+    EXPECT_EQ(calls, "tick 1.000000 ");
+    EXPECT_EQ(instant_value, 1);
+    EXPECT_EQ(std::pair(paused_value, timeline.state()), std::pair(0.0, TweenState::Running));
+    own.active = false;
+    dynamic_cast<Tween&>(*timeline.entries()[1].animation).cancel(false);
+    timeline.tick(0);
+    EXPECT_EQ(timeline.state(), TweenState::Finished);
+
+    // Steps of 1.2 s reach the nested tween's end at 0.4 + 0.7 + 1.1 only up to rounding.
+    double nested_value = 0;
+    Timeline nested;
+    nested.add(0.7, ramp(1.1, nested_value));
+    Timeline outer;
+    outer.add(0.4, std::make_unique<Timeline>(std::move(nested)));
+    outer.tick(1.2);
+    outer.tick(1.2);
+    EXPECT_EQ(std::pair(nested_value, outer.state()), std::pair(1.0, TweenState::Finished));
+}
+
 TEST(Animator, ClampsItsStepAndLetsCallbacksChangeIt) {
     Animator animator;
     int wakes = 0;
@@ -151,6 +196,30 @@ TEST(AnimatedPanel, SlidesInAndJumpsUnderReducedMotion) {
     panel.animator.set_prefs({"host", true});
     panel.toggle();
     EXPECT_EQ(panel.visual(), (PanelVisual{0, 0, 0, 0.92}));
+}
+
+TEST(AnimatedPanel, TheAxisItDoesNotSlideAlongStaysAtRest) {
+    struct Case {
+        const char* direction;
+        double progress;
+        double dx;
+        double dy;
+    };
+    const std::array cases{
+        Case{"right", kInfinity, -kInfinity, 0}, Case{"left", kNaN, kNaN, 0}, Case{"down", 2, 0, -28},
+        Case{"up", -kInfinity, 0, -kInfinity},   Case{"left", 2, 28, 0},
+    };
+    for (const Case& c : cases) {
+        AnimatedPanel panel("p", false);
+        ASSERT_TRUE(panel.set_transition("slide", c.direction));
+        panel.animate_to(c.progress);
+        panel.stop(true);
+        const PanelVisual visual = panel.visual();
+        for (const auto& [seen, expected] : {std::pair(visual.dx, c.dx), std::pair(visual.dy, c.dy)}) {
+            EXPECT_TRUE(std::isnan(expected) ? std::isnan(seen) : seen == expected) << c.direction << c.progress;
+            EXPECT_FALSE(expected == 0 && std::signbit(seen)) << c.direction << " gives -0 at " << c.progress;
+        }
+    }
 }
 
 TEST(Tween, CancelShowsTheEndOnlyWithJumpAndNeverCompletes) {

@@ -15,7 +15,7 @@ struct TimelineEntry {
     std::unique_ptr<Animation> animation;
 };
 
-/// Hands each entry the part of every step that falls between its start and its end, and finishes it there.
+/// Hands each entry the part of every step that falls between its start and its end.
 /// The entries' callbacks may add to the timeline or end it.
 class Timeline final : public PausableAnimation {
 public:
