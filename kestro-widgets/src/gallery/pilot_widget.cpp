@@ -32,6 +32,10 @@ void PilotWidget::paint(Painter& painter, const StyleSet& styles) {
     draw_pilot(kind_.class_name, props_, painter, palette, bounds());
 }
 
+Result<> PilotWidget::load_csv(std::string_view /*text*/) {
+    return failure(name() + "; plots no data series, so CSV data cannot be loaded into it");
+}
+
 bool PilotWidget::mouse_release(int x, int y, int button) {
     return base_mut().release(button) && is_enabled() && base().within_bounds(x, y);
 }

@@ -128,6 +128,8 @@ TEST(PilotWidget, PaintsItsPropertiesInItsStyle) {
     EXPECT_TRUE(widget->mouse_press(20, 20, kLeftButton));
     EXPECT_FALSE(widget->mouse_release(20, 20, kRightButton));
     EXPECT_TRUE(widget->mouse_release(410, 310, kLeftButton));
+    EXPECT_EQ(widget->load_csv("a,b\n1,2\n").error(),
+              "XVirtualList; plots no data series, so CSV data cannot be loaded into it");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ public:
     bool mouse_move(int x, int y) override;
     bool key_press(NavKey /*key*/, std::optional<char> /*ch*/) override { return false; }
     bool set_property(std::string_view key, std::string_view value) override { return set_prop(key, value); }
+    [[nodiscard]] Result<> load_csv(std::string_view text) override;
 
 private:
     const PilotKind& kind_;

@@ -10,7 +10,7 @@
 namespace kestro::shortcuts {
 
 std::string ConflictError::message() const {
-    return fmt::format("{} in scope {} already bound to {}", chord.text(), quote(scope), join(command_ids, ", "));
+    return fmt::format("{} in scope {} already bound to {}", chord.text(), scope, join(command_ids, ", "));
 }
 
 std::vector<ConflictError> conflicts_involving(const std::vector<ConflictError>& conflicts, std::string_view command) {

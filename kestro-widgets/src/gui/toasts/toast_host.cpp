@@ -25,13 +25,18 @@ void ToastHost::tick(double dt) {
     if (std::isnan(dt)) {
         return;
     }
-    // The step counts for the toasts that were visible during it, not for those that it promotes.
-    match_fades_to_visible();
+    stack.tick(dt);
+    // A toast that waited in the queue past a tick lost its entry there and begins its fade when promoted.
+    const std::vector<Toast>& visible = stack.visible();
+    std::erase_if(fades_, [&](const auto& entry) {
+        return std::ranges::find(visible, entry.first, &Toast::id) == visible.end();
+    });
     for (auto& [id, fade] : fades_) {
         fade = std::min(fade + dt / kFadeSeconds, 1.0);
     }
-    stack.tick(dt);
-    match_fades_to_visible();
+    for (const Toast& toast : visible) {
+        fades_.try_emplace(toast.id, initial_fade());
+    }
 }
 
 double ToastHost::fade_of(ToastId id) const {
@@ -41,16 +46,6 @@ double ToastHost::fade_of(ToastId id) const {
 
 double ToastHost::initial_fade() const {
     return animator.prefs().reduced_motion ? 1.0 : 0.0;
-}
-
-void ToastHost::match_fades_to_visible() {
-    const std::vector<Toast>& visible = stack.visible();
-    std::erase_if(fades_, [&](const auto& entry) {
-        return std::ranges::find(visible, entry.first, &Toast::id) == visible.end();
-    });
-    for (const Toast& toast : visible) {
-        fades_.try_emplace(toast.id, initial_fade());
-    }
 }
 
 }  // namespace kestro::toasts

@@ -63,7 +63,7 @@ TEST_F(ShortcutRegistryTest, DispatchSaysWhyNothingRan) {
 
 TEST_F(ShortcutRegistryTest, ARefusedBindingChangesNothing) {
     EXPECT_EQ(shortcuts.bind("edit.undo", ctrl_s, {.replace = true}).error().message(),
-              R"(Ctrl+S in scope "global" already bound to file.save)");
+              "Ctrl+S in scope global already bound to file.save");
     EXPECT_NE(shortcuts.bind_user("edit.undo", ctrl_s, "").error().conflict(), nullptr);
     EXPECT_EQ(shortcuts.bind_text("", "A").error().message(), R"(unknown command id "")");
     EXPECT_EQ(shortcuts.bind_default("edit.undo", "").error().message(), "empty chord");

@@ -53,6 +53,23 @@ TEST(ToastHost, APromotedToastFadesInToo) {
     EXPECT_EQ(still.fade_of(still.push("a", ToastKind::Info)), 1);
 }
 
+TEST(ToastHost, TheStackTicksBeforeTheFadesAdvance) {
+    // The tick that expires the first toast promotes the second, whose fade then advances with it.
+    ToastHost host(1, false);
+    const ToastId first = host.push("a", ToastKind::Info);
+    const ToastId promoted = host.push("b", ToastKind::Info);
+    host.tick(4.0);
+    EXPECT_EQ(host.fade_of(first), 0);
+    EXPECT_EQ(host.fade_of(promoted), 1);
+
+    // A negative step lowers a fade without bound.
+    ToastHost shown(2, false);
+    const ToastId id = shown.push("c", ToastKind::Info);
+    shown.tick(0.28);
+    shown.tick(-0.56);
+    EXPECT_EQ(shown.fade_of(id), -1);
+}
+
 TEST(ToastStack, AChangeFromInsideItsCallbackNotifiesNobody) {
     ToastStack stack;
     int changes = 0;

@@ -19,8 +19,8 @@ public:
 
     ToastId push(std::string message, ToastKind kind);
 
-    /// Advances the countdowns and the fades by `dt` seconds. A toast that had to wait in the queue begins its
-    /// fade when it is promoted.
+    /// Advances the countdowns, then the fades of the toasts visible after it, by `dt` seconds. A toast that
+    /// waited in the queue through a tick begins its fade when it is promoted.
     void tick(double dt);
 
     /// From 0, just appeared, to 1, fully shown. An unknown id gives 0.
@@ -28,7 +28,6 @@ public:
 
 private:
     double initial_fade() const;
-    void match_fades_to_visible();
 
     std::map<ToastId, double> fades_;
 };
