@@ -218,6 +218,19 @@ TEST(Vessels, ScaleTicksStandOutFromTheFaceUnderEveryTheme) {
     }
 }
 
+TEST(Vessels, TheTransmitterDrawsBothTerminalsBeforeTheirSigns) {
+    const auto calls = painted(*make("LevelTransmitter", kDesign)).calls;
+    const auto loop = std::ranges::find(calls, std::string("4-20 mA loop"), &test::DrawCall::text);
+    ASSERT_NE(loop, calls.end());
+    std::vector<std::string> order;
+    for (auto call = std::next(loop); call != calls.end(); ++call) {
+        if (call->op == DrawArc || call->op == Text) {
+            order.push_back(call->op == DrawArc ? "terminal" : call->text);
+        }
+    }
+    EXPECT_EQ(order, (Texts{"terminal", "terminal", "+", "-"}));
+}
+
 TEST(Vessels, LiquidStaysInsideWhileTheTextTellsTheTruth) {
     for (const char* look :
          {"SightGlassLevel", "TankLevelAlarms", "LevelColumnGauge", "LevelTransmitter", "OpenChannelLevel",
