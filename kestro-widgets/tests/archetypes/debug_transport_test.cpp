@@ -69,5 +69,24 @@ TEST(DebugTransport, ArrowHeadsFollowTheShaft) {
     }
 }
 
+TEST(DebugTransport, TheStepMarkerDrawsItsLegsThenItsFeelers) {
+    test::RecordingPainter painter;
+    draw_step_marker(painter, {50, 20}, false);
+    const struct {
+        Point from, to;
+    } limbs[] = {
+        {{47, 19}, {40, 12}}, {{47, 21}, {39, 21}}, {{47, 23}, {40, 29}}, {{53, 19}, {60, 12}},
+        {{53, 21}, {61, 21}}, {{53, 23}, {60, 29}}, {{48, 15}, {45, 10}}, {{52, 15}, {55, 10}},
+    };
+    const auto lines = painter.calls_of(test::Op::Line);
+    ASSERT_EQ(lines.size(), std::size(limbs));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& [from, to] = limbs[i];
+        EXPECT_EQ(lines[i].box, (Rect{from.x, from.y, to.x - from.x, to.y - from.y})) << i;
+        EXPECT_EQ(lines[i].color, 0x6B4A00U) << i;
+    }
+    EXPECT_EQ(painter.calls_of(test::Op::FillArc).front().box, (Rect{44, 16, 12, 10}));
+}
+
 }  // namespace
 }  // namespace kestro
