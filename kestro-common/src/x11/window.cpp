@@ -142,8 +142,7 @@ void X11Window::flush() {
 void X11Window::append(Primitive kind, Rgb color, std::initializer_list<int> item, std::uint32_t capacity) {
     const XPixel pixel = backend_.pixel_or_zero(color);
     const std::uint32_t line_width = is_stroked(kind) ? line_width_ : 1;
-    if (kind != batch_.kind || pixel != batch_.pixel || line_width != batch_.line_width ||
-        batch_.count >= capacity) {
+    if (kind != batch_.kind || pixel != batch_.pixel || line_width != batch_.line_width || batch_.count >= capacity) {
         flush_batch();
         batch_.kind = kind;
         batch_.pixel = pixel;

@@ -113,7 +113,8 @@ void draw_arrow(Painter& painter, Point from, Point tip, Rgb color) {
 void draw_step_marker(Painter& painter, Point at, bool disabled) {
     const Rgb outline = theme_remap(disabled ? kTransportGrey : Rgb{107, 74, 0});
     const Rgb body = theme_remap(disabled ? kTransportGrey : Rgb{232, 160, 32});
-    constexpr std::array<std::array<Point, 2>, 3> kLegs{{{{{3, -1}, {10, -8}}}, {{{3, 1}, {11, 1}}}, {{{3, 3}, {10, 9}}}}};
+    constexpr std::array<std::array<Point, 2>, 3> kLegs{
+        {{{{3, -1}, {10, -8}}}, {{{3, 1}, {11, 1}}}, {{{3, 3}, {10, 9}}}}};
     constexpr std::array<Point, 2> kFeeler{{{2, -5}, {5, -10}}};
     const Pen pen(painter);
     painter.set_line_width(1);

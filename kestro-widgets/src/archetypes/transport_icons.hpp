@@ -1,9 +1,9 @@
 // The pictures on the debugger's buttons.
 #pragma once
 
-#include "kestro/archetypes/debug_transport.hpp"
 #include <array>
 
+#include "kestro/archetypes/debug_transport.hpp"
 #include "kestro/paint/pen.hpp"
 
 namespace kestro {

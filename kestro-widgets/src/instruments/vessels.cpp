@@ -122,8 +122,8 @@ void paint_loop_panel(const Face& face, const Reading& reading, Point origin) {
         face.outline_ellipse({origin.x + face.sx(offset), top, face.sx(24), face.sy(24)}, reading.colors.ink_color);
     }
     for (const auto& [sign, offset] : kTerminals) {
-        draw_text_centered_pt(face.painter, face.style, origin.x + face.sx(offset), top, origin.x + face.sx(offset + 24),
-                              origin.y + face.sy(128), sign, 16, true);
+        draw_text_centered_pt(face.painter, face.style, origin.x + face.sx(offset), top,
+                              origin.x + face.sx(offset + 24), origin.y + face.sy(128), sign, 16, true);
     }
 }
 

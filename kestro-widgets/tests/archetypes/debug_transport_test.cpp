@@ -44,16 +44,18 @@ TEST(DebugTransport, ArrowHeadsFollowTheShaft) {
         Point from, tip;
         Rect head;
     } cases[] = {
-        {{0, 10}, {20, 10}, {15, 8, 5, 4}},  {{20, 10}, {0, 10}, {0, 8, 5, 4}},   {{10, 0}, {10, 20}, {8, 15, 4, 5}},
-        {{10, 20}, {10, 0}, {8, 0, 4, 5}},   {{0, 0}, {20, 20}, {15, 15, 5, 5}}, {{20, 20}, {0, 0}, {0, 0, 5, 5}},
+        {{0, 10}, {20, 10}, {15, 8, 5, 4}}, {{20, 10}, {0, 10}, {0, 8, 5, 4}},  {{10, 0}, {10, 20}, {8, 15, 4, 5}},
+        {{10, 20}, {10, 0}, {8, 0, 4, 5}},  {{0, 0}, {20, 20}, {15, 15, 5, 5}}, {{20, 20}, {0, 0}, {0, 0, 5, 5}},
     };
     for (const auto& [from, tip, head] : cases) {
         test::RecordingPainter painter;
         draw_arrow(painter, from, tip, {40, 80, 160});
         const auto lines = painter.calls_of(test::Op::Line);
         ASSERT_GT(lines.size(), 1U);
-        EXPECT_EQ(lines[0], (test::DrawCall{.op = test::Op::Line, .box = {from.x, from.y, tip.x - from.x, tip.y - from.y},
-                                            .color = 0x2850A0, .line_width = 2}));
+        EXPECT_EQ(lines[0], (test::DrawCall{.op = test::Op::Line,
+                                            .box = {from.x, from.y, tip.x - from.x, tip.y - from.y},
+                                            .color = 0x2850A0,
+                                            .line_width = 2}));
         int left = lines[1].box.x, right = left, top = lines[1].box.y, bottom = top;
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const Rect& row = lines[i].box;
