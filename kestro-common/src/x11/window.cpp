@@ -2,12 +2,12 @@
 
 #include <tuple>
 
+#include "kestro/base/numbers.hpp"
+
 #include "x11/connection.hpp"
 
 namespace kestro {
 namespace {
-
-constexpr std::uint32_t kMaxBatchItems = 1024;
 
 /// A length of 255 would announce a change of font.
 constexpr std::size_t kMaxTextItemSize = 254;
@@ -61,8 +61,17 @@ void X11Window::draw_point(int x, int y, Rgb color) {
 }
 
 void X11Window::draw_points(std::span<const X11Point> points, Rgb color) {
-    for (const auto [x, y] : points) {
-        draw_point(x, y, color);
+    if (points.empty()) {
+        return;
+    }
+    // The whole list joins one request, unless it is more than the server takes in one.
+    const auto most = saturate_cast<std::uint32_t>(backend_.connection().max_payload() / sizeof(xcb_point_t));
+    append(Primitive::Point, color, {points.front().x, points.front().y});
+    for (const auto [x, y] : points.subspan(1)) {
+        append(Primitive::Point, color, {x, y}, most);
+    }
+    if (batch_.count >= kMaxBatchItems) {
+        flush_batch();
     }
 }
 
@@ -83,7 +92,7 @@ void X11Window::draw_text(int x, int baseline, std::string_view text, Rgb color)
         return;
     }
     flush_batch();
-    const XId gc = gc_for(backend_.pixel_or_zero(color), 1, current_font_);
+    const XId gc = gc_for(backend_.pixel_or_zero(color), std::nullopt, current_font_);
     xcb_poly_text_8(backend_.connection().get(), ids_.window, gc, wire_coord(x), wire_coord(baseline),
                     static_cast<std::uint32_t>(text_items_.size()), text_items_.data());
 }
@@ -108,7 +117,7 @@ void X11Window::flush_batch() {
         return;
     }
     xcb_connection_t* const xcb = backend_.connection().get();
-    const XId gc = gc_for(pixel, line_width, XCB_NONE);
+    const XId gc = gc_for(pixel, is_stroked(kind) ? std::optional(line_width) : std::nullopt, XCB_NONE);
     switch (kind) {
         case Primitive::FillRect:
             xcb_poly_fill_rectangle(xcb, id(), gc, count, items_in<xcb_rectangle_t>(fields));
@@ -130,12 +139,10 @@ void X11Window::flush() {
     std::ignore = backend_.connection().flush();
 }
 
-void X11Window::append(Primitive kind, Rgb color, std::initializer_list<int> item) {
+void X11Window::append(Primitive kind, Rgb color, std::initializer_list<int> item, std::uint32_t capacity) {
     const XPixel pixel = backend_.pixel_or_zero(color);
-    const bool stroked = kind == Primitive::Rect || kind == Primitive::Segment || kind == Primitive::Arc;
-    const std::uint32_t line_width = stroked ? line_width_ : 1;
-    if (kind != batch_.kind || pixel != batch_.pixel || line_width != batch_.line_width ||
-        batch_.count == kMaxBatchItems) {
+    const std::uint32_t line_width = is_stroked(kind) ? line_width_ : 1;
+    if (kind != batch_.kind || pixel != batch_.pixel || line_width != batch_.line_width || batch_.count >= capacity) {
         flush_batch();
         batch_.kind = kind;
         batch_.pixel = pixel;
@@ -147,13 +154,15 @@ void X11Window::append(Primitive kind, Rgb color, std::initializer_list<int> ite
     ++batch_.count;
 }
 
-XId X11Window::gc_for(XPixel pixel, std::uint32_t line_width, XId font) {
-    if (const auto pooled = backend_.gc_for(ids_.base_gc, ids_.window, pixel, line_width, font)) {
+XId X11Window::gc_for(XPixel pixel, std::optional<std::uint32_t> line_width, XId font) {
+    if (const auto pooled = backend_.gc_for(ids_.base_gc, ids_.window, pixel, line_width.value_or(1), font)) {
         return *pooled;
     }
     // The base GC always has the current font.
     backend_.set_gc_foreground(ids_.base_gc, pixel);
-    backend_.set_gc_line_width(ids_.base_gc, line_width);
+    if (line_width) {
+        backend_.set_gc_line_width(ids_.base_gc, *line_width);
+    }
     return ids_.base_gc;
 }
 

@@ -206,6 +206,14 @@ TEST(Batching, RunsOfLikePrimitivesShareARequest) {
         window.draw_rect(0, 0, 1, 1, {0, 0, 255});
     };
     EXPECT_EQ(steady_requests(kind_width_and_colour_changes), 4U);
+
+    // A list of points goes out whole, also past the size of a batch of single primitives.
+    const std::vector<X11Point> points(2000, X11Point{1, 1});
+    EXPECT_EQ(steady_requests([&] {
+                  window.draw_point(0, 0, red);
+                  window.draw_points(points, red);
+              }),
+              1U);
 }
 
 TEST(Batching, AFullPoolRetargetsTheBaseContext) {
@@ -220,7 +228,8 @@ TEST(Batching, AFullPoolRetargetsTheBaseContext) {
     EXPECT_TRUE(backend.gc_for(base_gc, window, 255, 0, 0));
     EXPECT_FALSE(backend.gc_for(base_gc, window, 256, 1, 0));
     EXPECT_FALSE(backend.set_gc_foreground(base_gc, 299));
-    EXPECT_FALSE(backend.set_gc_line_width(base_gc, 0));
+    EXPECT_TRUE(backend.set_gc_line_width(base_gc, 0)) << "points leave the line width as it was";
+    EXPECT_FALSE(backend.set_gc_line_width(base_gc, 1));
 
     EXPECT_EQ(screen.requests([&] { release_gc(backend, screen.ids.base_gc); }), 256U);
     EXPECT_TRUE(backend.gc_for(base_gc, window, 256, 1, 0));
@@ -236,10 +245,24 @@ bool draws_with_pool_and_render_switched_off() {
            !screen.painter.draw_argb(0, 0, render_rounded_rect(kButton), 1, {});
 }
 
+/// Without the pool, fills and texts change only the base context's colour: the line width is an outline's.
+bool retargets_the_line_width_only_for_outlines() {
+    const test::ScopedEnv no_pool("VELTRANO_NO_GC_POOL", "");
+    Screen screen;
+    X11Window& window = screen.window;
+    window.set_line_width(3);
+    const unsigned outline = screen.requests([&] { window.draw_rect(0, 0, 5, 5, {0, 0, 255}); });
+    const unsigned fill = screen.requests([&] { window.fill_rect(0, 0, 5, 5, {255, 0, 0}); });
+    const unsigned text = screen.requests([&] { window.draw_text(0, 20, "a", {0, 255, 0}); });
+    const unsigned same_width = screen.requests([&] { window.draw_rect(0, 0, 5, 5, {0, 0, 255}); });
+    return outline == 3 && fill == 2 && text == 2 && same_width == 2;
+}
+
 TEST(Batching, TheEnvironmentSwitchesPoolAndRenderOff) {
     // The switches are read once, so this needs a fresh process.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(draws_with_pool_and_render_switched_off() ? 0 : 1), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(retargets_the_line_width_only_for_outlines() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 class Compositing : public testing::Test {

@@ -23,41 +23,17 @@ public:
     void fill(const Rect& rect, Rgb color) const { pen_.fill(placed(rect), shade(color)); }
 
     void fill_triangle(std::array<Point, 3> corners, Rgb color) const {
-        std::ranges::stable_sort(corners, {}, &Point::y);
-        const auto [top, middle, bottom] = corners;
-        const auto x_on = [](Point from, Point to, int y) {
-            return from.y == to.y ? from.x : from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y);
-        };
-        for (int y = top.y; y <= bottom.y && top.y < bottom.y; ++y) {
-            const auto [left, right] =
-                std::minmax({x_on(top, bottom, y), y < middle.y ? x_on(top, middle, y) : x_on(middle, bottom, y)});
-            line({left, y}, {right, y}, color, 1);
+        for (Point& corner : corners) {
+            corner = placed(corner);
         }
+        kestro::fill_triangle(pen_.painter, shade(color), corners);
     }
 
     void draw_arrow(Point from, Point tip) const {
-        line(from, tip, kArrowBlue, 2);
-        const Point back{tip.x - 5 * sign(tip.x - from.x), tip.y - 5 * sign(tip.y - from.y)};
-        if (from.y == tip.y) {
-            fill_triangle({tip, {back.x, tip.y - 2}, {back.x, tip.y + 2}}, kArrowBlue);
-        } else {
-            fill_triangle({tip, {back.x, tip.y}, {tip.x, back.y}}, kArrowBlue);
-        }
+        kestro::draw_arrow(pen_.painter, placed(from), placed(tip), shade(kArrowBlue));
     }
 
-    /// A beetle.
-    void draw_step_marker(Point at) const {
-        constexpr Rgb kOutline{107, 74, 0};
-        constexpr std::array<std::array<Point, 2>, 4> kLimbs{
-            {{{{3, -1}, {10, -8}}}, {{{3, 1}, {11, 1}}}, {{{3, 3}, {10, 9}}}, {{{2, -5}, {5, -10}}}}};
-        for (const int side : {-1, 1}) {
-            for (const auto& [joint, end] : kLimbs) {
-                line({at.x + side * joint.x, at.y + joint.y}, {at.x + side * end.x, at.y + end.y}, kOutline, 1);
-            }
-        }
-        pen_.fill_ellipse(placed({at.x - 6, at.y - 4, 12, 10}), shade({232, 160, 32}));
-        pen_.fill_ellipse(placed({at.x - 2, at.y - 7, 4, 4}), shade(kOutline));
-    }
+    void draw_step_marker(Point at) const { kestro::draw_step_marker(pen_.painter, placed(at), !enabled_); }
 
     /// The box's sides and its bottom.
     void draw_bracket(const Rect& box) const {
@@ -91,6 +67,7 @@ public:
 private:
     Rgb shade(Rgb color) const { return theme_remap(enabled_ ? color : kTransportGrey); }
     Rect placed(const Rect& rect) const { return {origin_.x + rect.x, origin_.y + rect.y, rect.width, rect.height}; }
+    Point placed(Point point) const { return {origin_.x + point.x, origin_.y + point.y}; }
 
     void line(Point from, Point to, Rgb color, int width) const {
         pen_.wide_line({origin_.x + from.x, origin_.y + from.y}, {origin_.x + to.x, origin_.y + to.y}, shade(color),
@@ -103,6 +80,58 @@ private:
 };
 
 }  // namespace
+
+void fill_triangle(Painter& painter, Rgb color, std::array<Point, 3> corners) {
+    painter.set_color(color);
+    std::ranges::stable_sort(corners, {}, &Point::y);
+    const auto [top, middle, bottom] = corners;
+    if (top.y >= bottom.y) {
+        return;
+    }
+    const auto x_on = [](Point from, Point to, int y) {
+        return from.y == to.y ? from.x : from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y);
+    };
+    for (int y = top.y; y <= bottom.y; ++y) {
+        const auto [left, right] =
+            std::minmax({x_on(top, bottom, y), y < middle.y ? x_on(top, middle, y) : x_on(middle, bottom, y)});
+        painter.draw_line(left, y, right, y);
+    }
+}
+
+void draw_arrow(Painter& painter, Point from, Point tip, Rgb color) {
+    Pen(painter).wide_line(from, tip, color, 2);
+    const Point back{tip.x - 5 * sign(tip.x - from.x), tip.y - 5 * sign(tip.y - from.y)};
+    if (from.y == tip.y) {
+        fill_triangle(painter, color, {tip, {back.x, tip.y - 2}, {back.x, tip.y + 2}});
+    } else if (from.x == tip.x) {
+        fill_triangle(painter, color, {tip, {tip.x - 2, back.y}, {tip.x + 2, back.y}});
+    } else {
+        fill_triangle(painter, color, {tip, {back.x, tip.y}, {tip.x, back.y}});
+    }
+}
+
+void draw_step_marker(Painter& painter, Point at, bool disabled) {
+    const Rgb outline = theme_remap(disabled ? kTransportGrey : Rgb{107, 74, 0});
+    const Rgb body = theme_remap(disabled ? kTransportGrey : Rgb{232, 160, 32});
+    constexpr std::array<std::array<Point, 2>, 3> kLegs{
+        {{{{3, -1}, {10, -8}}}, {{{3, 1}, {11, 1}}}, {{{3, 3}, {10, 9}}}}};
+    constexpr std::array<Point, 2> kFeeler{{{2, -5}, {5, -10}}};
+    const Pen pen(painter);
+    painter.set_line_width(1);
+    const auto limb = [&](int side, const std::array<Point, 2>& joint_and_end) {
+        const auto [joint, end] = joint_and_end;
+        pen.line({at.x + side * joint.x, at.y + joint.y}, {at.x + side * end.x, at.y + end.y}, outline);
+    };
+    for (const int side : {-1, 1}) {
+        for (const auto& leg : kLegs) {
+            limb(side, leg);
+        }
+    }
+    limb(-1, kFeeler);
+    limb(1, kFeeler);
+    pen.fill_ellipse({at.x - 6, at.y - 4, 12, 10}, body);
+    pen.fill_ellipse({at.x - 2, at.y - 7, 4, 4}, outline);
+}
 
 void paint_transport_icon(Painter& painter, TransportButton button, Point origin, bool enabled) {
     const IconPen icon(painter, origin, enabled);

@@ -115,12 +115,15 @@ void paint_loop_panel(const Face& face, const Reading& reading, Point origin) {
     face.ui_text(format_fixed(milliamperes, 1) + " mA", {origin.x, origin.y + face.sy(68)}, font);
     face.ui_text("4-20 mA loop", {origin.x, origin.y + face.sy(92)}, font);
 
+    // Both terminals, then both of their signs.
+    constexpr std::array<std::pair<std::string_view, int>, 2> kTerminals{{{"+", 0}, {"-", 32}}};
     const int top = origin.y + face.sy(104);
-    for (const auto& [sign, offset] : {std::pair{"+", 0}, {"-", 32}}) {
-        const int left = origin.x + face.sx(offset);
-        face.outline_ellipse({left, top, face.sx(24), face.sy(24)}, reading.colors.ink_color);
-        draw_text_centered_pt(face.painter, face.style, left, top, origin.x + face.sx(offset + 24),
-                              origin.y + face.sy(128), sign, 16, true);
+    for (const auto& [sign, offset] : kTerminals) {
+        face.outline_ellipse({origin.x + face.sx(offset), top, face.sx(24), face.sy(24)}, reading.colors.ink_color);
+    }
+    for (const auto& [sign, offset] : kTerminals) {
+        draw_text_centered_pt(face.painter, face.style, origin.x + face.sx(offset), top,
+                              origin.x + face.sx(offset + 24), origin.y + face.sy(128), sign, 16, true);
     }
 }
 

@@ -204,6 +204,33 @@ TEST(Vessels, AlarmLampsLightAtTheirLevels) {
     EXPECT_EQ(painted(*tank).calls.back().color, 0xFFAA00U);
 }
 
+TEST(Vessels, ScaleTicksStandOutFromTheFaceUnderEveryTheme) {
+    for (const std::string_view key : {"", "github-dark", "nord", "github-light", "solarized-light"}) {
+        const ScopedTheme theme(key);
+        for (const char* look : {"SightGlassLevel", "LevelColumnGauge", "HorizontalTankLevel", "OpenChannelLevel"}) {
+            const auto calls = painted(*make(look, kDesign)).calls;
+            const auto label = std::ranges::find(calls, std::string("50"), &test::DrawCall::text);
+            ASSERT_NE(label, calls.end()) << look;
+            const test::DrawCall& tick = *std::prev(label);
+            ASSERT_EQ(tick.op, Line) << look;
+            EXPECT_NE(tick.color, calls.front().color) << key << " " << look;
+        }
+    }
+}
+
+TEST(Vessels, TheTransmitterDrawsBothTerminalsBeforeTheirSigns) {
+    const auto calls = painted(*make("LevelTransmitter", kDesign)).calls;
+    const auto loop = std::ranges::find(calls, std::string("4-20 mA loop"), &test::DrawCall::text);
+    ASSERT_NE(loop, calls.end());
+    std::vector<std::string> order;
+    for (auto call = std::next(loop); call != calls.end(); ++call) {
+        if (call->op == DrawArc || call->op == Text) {
+            order.push_back(call->op == DrawArc ? "terminal" : call->text);
+        }
+    }
+    EXPECT_EQ(order, (Texts{"terminal", "terminal", "+", "-"}));
+}
+
 TEST(Vessels, LiquidStaysInsideWhileTheTextTellsTheTruth) {
     for (const char* look :
          {"SightGlassLevel", "TankLevelAlarms", "LevelColumnGauge", "LevelTransmitter", "OpenChannelLevel",

@@ -63,6 +63,11 @@ public:
 private:
     enum class Primitive { FillRect, Rect, Segment, FillArc, Arc, Point };
 
+    /// Drawn with the window's line width; the others always with 1.
+    static constexpr bool is_stroked(Primitive kind) {
+        return kind == Primitive::Rect || kind == Primitive::Segment || kind == Primitive::Arc;
+    }
+
     struct DrawBatch {
         Primitive kind = Primitive::FillRect;
         XPixel pixel = 0;
@@ -71,8 +76,12 @@ private:
         std::vector<std::int16_t> fields;  ///< on the wire, every kind of item is a row of 16-bit fields
     };
 
-    void append(Primitive kind, Rgb color, std::initializer_list<int> item);
-    XId gc_for(XPixel pixel, std::uint32_t line_width, XId font);
+    static constexpr std::uint32_t kMaxBatchItems = 1024;
+
+    /// Sends the pending batch first when it cannot take the item, or when it already holds `capacity` items.
+    void append(Primitive kind, Rgb color, std::initializer_list<int> item, std::uint32_t capacity = kMaxBatchItems);
+    /// A pooled GC, or else the base GC retargeted. Only outlines and lines change the base GC's line width.
+    XId gc_for(XPixel pixel, std::optional<std::uint32_t> line_width, XId font);
 
     X11Backend& backend_;
     WindowIds ids_;

@@ -8,6 +8,13 @@
 
 namespace kestro {
 
+/// Scale ticks. A theme turns this light grey into the colour of the face behind it, so there they take the
+/// theme's border colour.
+inline Rgb default_grid_color() {
+    const Theme* theme = current_theme();
+    return theme != nullptr ? theme->border : Rgb{210, 210, 210};
+}
+
 /// The defaults follow the theme that is current when the record is made.
 struct InstrumentColors {
     Rgb white_color = theme_remap({255, 255, 255});
@@ -27,7 +34,7 @@ struct InstrumentColors {
     Rgb needle_color = theme_remap({15, 15, 15});
     Rgb pale_color = theme_remap({235, 242, 248});
     Rgb fill_color = theme_remap({40, 120, 200});
-    Rgb grid_color = theme_remap({210, 210, 210});
+    Rgb grid_color = default_grid_color();
     Rgb hover_color = theme_remap({255, 170, 0});
     Rgb beacon_color = theme_remap({230, 160, 20});
     Rgb steel_color = theme_remap({150, 150, 150});
