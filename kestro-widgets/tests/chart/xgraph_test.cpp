@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "kestro/chart/stock_chart.hpp"
 #include "kestro/testing/recording_painter.hpp"
@@ -79,8 +79,8 @@ TEST(XGraph, MapsBarsAndPositionsToColumnsTruncatingTowardZero) {
         std::size_t length;
         int x;
     } cases[] = {
-        {0, 3, true, 10, 231},  {0, 2.25, false, 10, 168}, {2.5, 0, true, 10, -44}, {0.3, 0, true, 10, 66},
-        {0.3, 0, false, 10, 41}, {0.3, 0.29, false, 10, 56}, {0, 0, true, 20, 68},     {0, 1e300, false, 10, kMaxInt},
+        {0, 3, true, 10, 231},   {0, 2.25, false, 10, 168},  {2.5, 0, true, 10, -44}, {0.3, 0, true, 10, 66},
+        {0.3, 0, false, 10, 41}, {0.3, 0.29, false, 10, 56}, {0, 0, true, 20, 68},    {0, 1e300, false, 10, kMaxInt},
     };
     for (const auto& [first, position, is_index, length, x] : cases) {
         graph->view.view_first = first;

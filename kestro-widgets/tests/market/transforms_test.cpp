@@ -65,8 +65,8 @@ TEST(SeriesMaths, CombinesOverTheShorterList) {
 
 TEST(AxisValue, DropsTrailingZerosButKeepsTheSignOfANegativeZero) {
     const std::pair<double, std::string_view> cases[] = {
-        {1.5, "1.5"},   {100, "100"},   {0, "0"},     {-0.001, "-0"},          {-0.0, "-0"},   {0.004, "0"},
-        {-0.256, "-0.26"}, {kNaN, "NaN"}, {3.0, "3"}, {0.1, "0.1"}, {1234.5678, "1234.57"}, {-2.5, "-2.5"},
+        {1.5, "1.5"},      {100, "100"},  {0, "0"},   {-0.001, "-0"}, {-0.0, "-0"},           {0.004, "0"},
+        {-0.256, "-0.26"}, {kNaN, "NaN"}, {3.0, "3"}, {0.1, "0.1"},   {1234.5678, "1234.57"}, {-2.5, "-2.5"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(format_axis_value(value), text);
