@@ -56,6 +56,36 @@ TEST(ChartView, PansAndZoomsWithinTheData) {
     EXPECT_EQ(graph->visible_count(), 5);
 }
 
+TEST(ChartView, ArrowsAndDragsStopAtTheEndTheyMoveToward) {
+    // A host may place the view anywhere, beyond the data included.
+    const struct {
+        std::size_t bars;
+        double first;
+        NavKey key;
+        double moved_to;
+    } keys[] = {
+        {100, 95, NavKey::Left, 93},  {100, 95, NavKey::Right, 80}, {100, 5, NavKey::Left, 3},
+        {100, 79, NavKey::Right, 80}, {100, 1, NavKey::Left, 0},    {0, 7, NavKey::Right, 0},
+        {0, 7, NavKey::Left, 7},
+    };
+    for (const auto& [bars, first, key, moved_to] : keys) {
+        const auto graph = line_chart(Values(bars, 1.0));
+        graph->view.view_count = bars > 0 ? 20 : 0;
+        graph->view.view_first = first;
+        graph->set_focused(true);
+        EXPECT_TRUE(graph->key_press(key, {}));
+        EXPECT_EQ(graph->view.view_first, moved_to) << bars << " " << first;
+    }
+    const auto empty = line_chart({});
+    empty->view.view_first = 7;
+    empty->mouse_press(100, 50, kLeftButton);
+    empty->mouse_move(90, 50);
+    EXPECT_EQ(empty->view.view_first, 0);
+    empty->view.view_first = 7;
+    empty->zoom(0.8, 0.5);
+    EXPECT_EQ(empty->view.view_first, 7);
+}
+
 TEST(XGraph, GridHasRoundStepsAndAlwaysEnds) {
     // The first tick is a negative zero: ceil(-0.3) x 20.
     EXPECT_EQ(painted(*line_chart({0, kNaN, 100, kInfinity})).texts(), (Texts{"-0", "20", "40", "60", "80", "100"}));
