@@ -19,13 +19,17 @@ std::optional<std::string> env_value(std::string_view name) {
     return value;
 }
 
+bool read_env_switch(std::string_view variable) {
+    const auto value = env_value(variable);
+    return value != "0" && value != "off";
+}
+
 bool EnvSwitch::enabled() {
     if (const State forced = override_; forced != State::Unset) {
         return forced == State::On;
     }
     if (State unset = State::Unset; from_environment_ == unset) {
-        const auto value = env_value(variable_);
-        from_environment_.compare_exchange_strong(unset, value == "0" || value == "off" ? State::Off : State::On);
+        from_environment_.compare_exchange_strong(unset, read_env_switch(variable_) ? State::On : State::Off);
     }
     return from_environment_ == State::On;
 }

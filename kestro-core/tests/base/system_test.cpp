@@ -89,11 +89,14 @@ TEST(EnvSwitch, ReadsItsVariableOnceAndYieldsToAnOverride) {
         EXPECT_EQ(feature.enabled(), enabled) << value;
 
         const test::ScopedEnv later("KESTRO_TEST_SWITCH", enabled ? "0" : "1");
+        EXPECT_EQ(read_env_switch("KESTRO_TEST_SWITCH"), !enabled);
         feature.set_override(!enabled);
         EXPECT_EQ(feature.enabled(), !enabled);
         feature.set_override(std::nullopt);
         EXPECT_EQ(feature.enabled(), enabled);
     }
+    const test::ScopedEnv unset("KESTRO_TEST_SWITCH", std::nullopt);
+    EXPECT_TRUE(read_env_switch("KESTRO_TEST_SWITCH"));
 }
 
 }  // namespace

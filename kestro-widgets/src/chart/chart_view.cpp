@@ -48,18 +48,22 @@ void ChartView::reset(std::size_t length) {
 }
 
 void ChartView::zoom(std::size_t length, double factor, double anchor) {
-    const double before = visible_count(length);
-    if (length > 0) {
-        view_count = std::max(min_skip_nan(factor * before, static_cast<double>(length)), kFewestBars);
+    if (length == 0) {
+        announce(length);
+        return;
     }
+    const double before = visible_count(length);
+    view_count = std::max(min_skip_nan(factor * before, static_cast<double>(length)), kFewestBars);
     pan_to(length, view_first + anchor * before - anchor * visible_count(length));
 }
 
 void ChartView::pan_to(std::size_t length, double first) {
-    if (length > 0) {
-        view_first = std::max(min_skip_nan(first, static_cast<double>(length) - visible_count(length)), 0.0);
-    }
+    view_first = std::max(min_skip_nan(first, last_first(length)), 0.0);
     announce(length);
+}
+
+double ChartView::last_first(std::size_t length) const {
+    return std::max(static_cast<double>(length) - visible_count(length), 0.0);
 }
 
 bool ChartView::mouse_press(WidgetBase& base, std::size_t length, int x, int y, int button) {
@@ -96,8 +100,15 @@ bool ChartView::key_press(const WidgetBase& base, std::size_t length, NavKey key
     }
     const bool is_r = key == NavKey(NavKey::Char, 'r') || key == NavKey(NavKey::Char, 'R');
     switch (is_r ? NavKey::Home : key.kind) {
-        case NavKey::Left: pan_to(length, view_first - kKeyPanShare * visible_count(length)); break;
-        case NavKey::Right: pan_to(length, view_first + kKeyPanShare * visible_count(length)); break;
+        // Each arrow stops only at the end of the data that it moves toward.
+        case NavKey::Left:
+            view_first = max_skip_nan(view_first - kKeyPanShare * visible_count(length), 0.0);
+            announce(length);
+            break;
+        case NavKey::Right:
+            view_first = min_skip_nan(view_first + kKeyPanShare * visible_count(length), last_first(length));
+            announce(length);
+            break;
         case NavKey::Home: reset(length); break;
         case NavKey::Plus:
         case NavKey::Equals: zoom(length, kZoomIn, 0.5); break;

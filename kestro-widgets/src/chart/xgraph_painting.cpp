@@ -180,6 +180,17 @@ ValueRange XGraph::visible_y_range() const {
     return y_range(decimate());
 }
 
+int x_for_value(const XGraph& chart, double position, std::size_t length) {
+    const ChartView& view = chart.view;
+    return saturate_cast<int>(std::int64_t{view.data_area().x} + px(view.slot(length) * (position - view.view_first)));
+}
+
+int x_for_index(const XGraph& chart, std::int64_t index, std::size_t length) {
+    const ChartView& view = chart.view;
+    const double offset = view.slot(length) * (static_cast<double>(index) - view.view_first + 0.5);
+    return saturate_cast<int>(std::int64_t{view.data_area().x} + px(offset));
+}
+
 std::vector<std::pair<std::string, double>> XGraph::hover_values() const {
     if (!view.pointer) {
         return {};

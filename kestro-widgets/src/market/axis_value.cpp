@@ -6,7 +6,7 @@ namespace kestro {
 
 std::string format_axis_value(double value) {
     const std::string text = format_trimmed(value, 2);
-    return text == "-0" ? "0" : text;
+    return text.empty() || text == "-" ? "0" : text;
 }
 
 }  // namespace kestro

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "kestro/chart/stock_chart.hpp"
@@ -10,6 +12,7 @@ namespace {
 using enum test::Op;
 using Texts = std::vector<std::string>;
 using Values = std::vector<double>;
+constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 /// Its data area is 500 x 100 at (56, 6).
 constexpr Rect kBounds{0, 0, 564, 132};
@@ -53,8 +56,39 @@ TEST(ChartView, PansAndZoomsWithinTheData) {
     EXPECT_EQ(graph->visible_count(), 5);
 }
 
+TEST(ChartView, ArrowsAndDragsStopAtTheEndTheyMoveToward) {
+    // A host may place the view anywhere, beyond the data included.
+    const struct {
+        std::size_t bars;
+        double first;
+        NavKey key;
+        double moved_to;
+    } keys[] = {
+        {100, 95, NavKey::Left, 93},  {100, 95, NavKey::Right, 80}, {100, 5, NavKey::Left, 3},
+        {100, 79, NavKey::Right, 80}, {100, 1, NavKey::Left, 0},    {0, 7, NavKey::Right, 0},
+        {0, 7, NavKey::Left, 7},
+    };
+    for (const auto& [bars, first, key, moved_to] : keys) {
+        const auto graph = line_chart(Values(bars, 1.0));
+        graph->view.view_count = bars > 0 ? 20 : 0;
+        graph->view.view_first = first;
+        graph->set_focused(true);
+        EXPECT_TRUE(graph->key_press(key, {}));
+        EXPECT_EQ(graph->view.view_first, moved_to) << bars << " " << first;
+    }
+    const auto empty = line_chart({});
+    empty->view.view_first = 7;
+    empty->mouse_press(100, 50, kLeftButton);
+    empty->mouse_move(90, 50);
+    EXPECT_EQ(empty->view.view_first, 0);
+    empty->view.view_first = 7;
+    empty->zoom(0.8, 0.5);
+    EXPECT_EQ(empty->view.view_first, 7);
+}
+
 TEST(XGraph, GridHasRoundStepsAndAlwaysEnds) {
-    EXPECT_EQ(painted(*line_chart({0, kNaN, 100, kInfinity})).texts(), (Texts{"0", "20", "40", "60", "80", "100"}));
+    // The first tick is a negative zero: ceil(-0.3) x 20.
+    EXPECT_EQ(painted(*line_chart({0, kNaN, 100, kInfinity})).texts(), (Texts{"-0", "20", "40", "60", "80", "100"}));
     EXPECT_EQ(painted(*line_chart({})).texts(), (Texts{"0", "0.2", "0.4", "0.6", "0.8", "1"}));
     for (const Values& values : {Values{5e6, 5e6}, {1e16, 1e16 + 2}, {-5, -5}}) {
         const std::size_t labels = painted(*line_chart(values)).texts().size();
@@ -63,6 +97,38 @@ TEST(XGraph, GridHasRoundStepsAndAlwaysEnds) {
     for (const ValueRange range : {ValueRange{1, 1}, {2, 1}, {-1e308, 1e308}, {1e20, 1e20 + 16384}, {kNaN, 1}}) {
         EXPECT_EQ(axis_ticks(range), Values{}) << range.low;
     }
+}
+
+TEST(XGraph, MapsBarsAndPositionsToColumnsTruncatingTowardZero) {
+    const auto graph = line_chart(Values(10, 1.0));
+    graph->view.view_count = 0;  // all bars, so the length given counts
+    const struct {
+        double view_first;
+        double position;
+        bool is_index;
+        std::size_t length;
+        int x;
+    } cases[] = {
+        {0, 3, true, 10, 231},   {0, 2.25, false, 10, 168},  {2.5, 0, true, 10, -44}, {0.3, 0, true, 10, 66},
+        {0.3, 0, false, 10, 41}, {0.3, 0.29, false, 10, 56}, {0, 0, true, 20, 68},    {0, 1e300, false, 10, kMaxInt},
+    };
+    for (const auto& [first, position, is_index, length, x] : cases) {
+        graph->view.view_first = first;
+        EXPECT_EQ(is_index ? x_for_index(*graph, static_cast<std::int64_t>(position), length)
+                           : x_for_value(*graph, position, length),
+                  x)
+            << first << " " << position;
+    }
+}
+
+TEST(XGraph, VisibleRangeIsPaddedBySixPercent) {
+    Values values;
+    for (int v = 10; v <= 100; v += 10) {
+        values.push_back(v);
+    }
+    const ValueRange range = compute_visible_y_range(*line_chart(values));
+    EXPECT_DOUBLE_EQ(range.low, 4.6 - 1e-9);
+    EXPECT_DOUBLE_EQ(range.high, 105.4 + 1e-9);
 }
 
 TEST(XGraph, LinesBreakAtGapsAndAreCutAtThePlotsEdge) {

@@ -63,9 +63,10 @@ TEST(SeriesMaths, CombinesOverTheShorterList) {
     EXPECT_EQ(percent_of_base(a, 4), (Values{100, 125, 150}));
 }
 
-TEST(AxisValue, DropsTrailingZerosAndTheSignOfZero) {
+TEST(AxisValue, DropsTrailingZerosButKeepsTheSignOfANegativeZero) {
     const std::pair<double, std::string_view> cases[] = {
-        {1.5, "1.5"}, {100, "100"}, {0, "0"}, {-0.001, "0"}, {-0.256, "-0.26"}, {kNaN, "NaN"},
+        {1.5, "1.5"},      {100, "100"},  {0, "0"},   {-0.001, "-0"}, {-0.0, "-0"},           {0.004, "0"},
+        {-0.256, "-0.26"}, {kNaN, "NaN"}, {3.0, "3"}, {0.1, "0.1"},   {1234.5678, "1234.57"}, {-2.5, "-2.5"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(format_axis_value(value), text);

@@ -56,6 +56,8 @@ private:
     };
 
     void pan_to(std::size_t length, double first);
+    /// The largest first bar that still fills the view.
+    double last_first(std::size_t length) const;
     void announce(std::size_t length) const { view_listener(view_first, visible_count(length)); }
 
     std::optional<Drag> drag_;

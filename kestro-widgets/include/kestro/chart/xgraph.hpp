@@ -1,6 +1,7 @@
 // The chart engine: lines, price bars, candles and histograms over one value axis.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -132,6 +133,16 @@ private:
     std::vector<std::string> labels_;
     SeriesCache<DecimationKey, std::vector<DecimatedSeries>> cache_;
 };
+
+/// The pixel column of the middle of bar `index`, and of a position between bars, while the chart has `length`
+/// bars. Either may lie outside the data area.
+int x_for_index(const XGraph& chart, std::int64_t index, std::size_t length);
+int x_for_value(const XGraph& chart, double position, std::size_t length);
+
+/// The value range of the current view, from series thinned afresh rather than taken from the cache.
+inline ValueRange compute_visible_y_range(const XGraph& chart) {
+    return chart.visible_y_range();
+}
 
 inline std::unique_ptr<XGraph> new_xgraph(std::string name, const Rect& bounds) {
     return std::make_unique<XGraph>(std::move(name), "XGraph", bounds);

@@ -5,7 +5,8 @@
 
 namespace kestro {
 
-/// Two decimals without their trailing zeros: "1.5", "100". Whatever rounds to zero reads "0".
+/// Two decimals without their trailing zeros: "1.5", "100". A negative value that rounds to zero keeps its sign:
+/// "-0".
 std::string format_axis_value(double value);
 
 }  // namespace kestro

@@ -87,11 +87,16 @@ bool EditSession::commit(TableModel& table) {
         return true;
     }
     const auto [row, column] = cell_;
-    // What a cell shows may be rounded, so a text that is still that one stands for the value itself.
+    // What a cell shows may be rounded, or be a value as it was loaded, so a text that is still that one stands for
+    // the value itself, which stays as it is.
     const bool untouched =
         table.contains(cell_) && !table.cell(row, column).is_empty() && buffer_ == table.cell_text(row, column);
-    const Result<> stored =
-        untouched ? table.set_cell(row, column, table.cell(row, column)) : table.set_cell_text(row, column, buffer_);
+    Result<> stored;
+    if (untouched) {
+        table.forget_error(cell_);
+    } else {
+        stored = table.set_cell_text(row, column, buffer_);
+    }
     if (!stored) {
         error_ = stored.error();
         status_ = fmt::format("error: {} (keep editing, or Esc to revert)", stored.error());

@@ -34,8 +34,11 @@ bool is_whole(double number) {
 }
 
 std::string bound_text(double bound) {
-    // Adding zero drops the sign of -0.
-    return is_whole(bound) ? format_whole(bound + 0.0) : format_shortest(bound);
+    // A whole bound reads as the integer that it is, unless it lies past the 64-bit integers, where its exact
+    // binary expansion would show digits that nobody wrote. Adding zero drops the sign of -0.
+    constexpr double kIntegerLimit = 0x1p63;
+    const bool integer = is_whole(bound) && bound >= -kIntegerLimit && bound < kIntegerLimit;
+    return integer ? format_whole(bound + 0.0) : format_shortest(bound + 0.0);
 }
 
 std::string range_message(std::optional<double> minimum, std::optional<double> maximum) {

@@ -61,6 +61,34 @@ TEST_F(EditSessionTest, AnUntouchedCellKeepsItsValue) {
     EXPECT_EQ(table.cell(0, 4), CellValue::number(1.23456));
 }
 
+TEST_F(EditSessionTest, AnUntouchedCellOutOfNormalFormStaysAsItIs) {
+    const struct {
+        Column column;
+        CellValue stored;
+    } cases[] = {
+        {Column("due", "Due", ColumnType::Date), CellValue::date("2026-3-5")},
+        {*Column::with_choices("level", "Level", {"Low", "High"}), CellValue::choice("low")},
+    };
+    for (const auto& [column, stored] : cases) {
+        table = *TableModel::create({column}, {{stored}});
+        const std::string shown = table.cell_text(0, 0);
+        ASSERT_TRUE(editor.begin(table, {{0, 0}}, {}));
+        EXPECT_TRUE(editor.commit(table)) << editor.status();
+        EXPECT_EQ(editor.status(), "committed R1 " + column.title + " = " + shown);
+        EXPECT_EQ(table.cell(0, 0), stored);
+        EXPECT_TRUE(table.cell_errors().empty());
+        EXPECT_FALSE(table.undo_label());
+
+        // A failed try leaves a mark, which going back to the text as it was takes away.
+        ASSERT_TRUE(editor.begin(table, {{0, 0}}, "?"));
+        EXPECT_FALSE(editor.commit(table));
+        editor.set_buffer(shown);
+        EXPECT_TRUE(editor.commit(table)) << editor.status();
+        EXPECT_EQ(table.cell(0, 0), stored);
+        EXPECT_TRUE(table.cell_errors().empty());
+    }
+}
+
 TEST_F(EditSessionTest, NoColumnsAndNoChoicesDoNothing) {
     table = *TableModel::create({}, {{}});
     EXPECT_EQ(press({"End", "Tab", "Down", "x"}), "ready");

@@ -126,7 +126,13 @@ TEST(Rules, JudgeValues) {
         {age, "inf", "must be a number"},
         {range_rule(0.5, {}), "0.25", "must be at least 0.5"},
         {range_rule({}, -0.0), "1", "must be at most 0"},
-        {range_rule(0x1p64, {}), "1", "must be at least 18446744073709551616"},
+        // Past the 64-bit integers a bound reads as its shortest digits, never as its binary expansion.
+        {range_rule(0x1p64, {}), "1", "must be at least 18446744073709552000"},
+        {range_rule(-1e30, 1e30), "2e30",
+         "must be between -1000000000000000000000000000000 and "
+         "1000000000000000000000000000000"},
+        {range_rule(0x1p62, {}), "1", "must be at least 4611686018427387904"},
+        {range_rule({}, 1e-7), "1", "must be at most 0.0000001"},
         {length_rule(8, {}), "  abcdefg", {}},
         {length_rule(8, {}), "   ", {}},
         {length_rule(8, {}), "éééééé", "must be at least 8 characters"},

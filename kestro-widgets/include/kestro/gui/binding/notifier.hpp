@@ -21,7 +21,8 @@ namespace kestro::binding {
 /// How many changes one set may cause on its own observable, its own included.
 inline constexpr std::size_t kMaxRounds = 100;
 
-enum class ChangeKind { Set, ErrorChanged };
+/// Stored in one byte. The values between are kept free.
+enum class ChangeKind : std::uint8_t { Set = 0, ErrorChanged = 3 };
 
 template <typename T>
 struct ChangeEvent {

@@ -88,6 +88,8 @@ public:
     const std::optional<TableSort>& sort() const { return state_.sort; }
     /// Why the last edit at a position failed. They stay in place when rows move.
     const std::map<CellPosition, std::string>& cell_errors() const { return cell_errors_; }
+    /// For an edit that ends leaving the cell as it is.
+    void forget_error(CellPosition cell) { cell_errors_.erase(cell); }
     /// Grows with every change.
     std::uint64_t revision() const { return revision_; }
     void clamp_cursor();
