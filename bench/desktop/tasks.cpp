@@ -23,7 +23,7 @@ void submit_and_pump(benchmark::State& state, std::size_t count) {
     }
 }
 
-const bench::Scaling kSubmitAndPump("submitting and pumping 10,000 tasks under a queue limit", 10'000, submit_and_pump);
+const bench::Scaling kSubmitAndPump("10,000 tasks under a queue limit", 10'000, submit_and_pump);
 
 }  // namespace
 }  // namespace kestro::tasks
