@@ -115,7 +115,9 @@ Scaling::Scaling(std::string name, std::size_t size, const std::function<void(be
     const auto at = [&body](std::size_t count) {
         return [body, count](benchmark::State& state) { body(state, count); };
     };
-    const Comparison comparison(std::move(name), kScalingTarget, at(size), at(size / 10), measure);
+    // Three sizes, since one step can hide a growth that only a larger one shows, or the reverse.
+    const Comparison smaller(name + ", a tenth", kScalingTarget, at(size / 10), at(size / 100), measure);
+    const Comparison larger(std::move(name), kScalingTarget, at(size), at(size / 10), measure);
 }
 
 }  // namespace kestro::bench

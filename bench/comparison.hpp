@@ -22,7 +22,8 @@ struct Comparison {
     Comparison(std::string name, double target, Body ours, Body reference, Measure measure = Measure::CpuTime);
 };
 
-/// A comparison of the work at `size` with the same work at a tenth of it, which tells linear from quadratic.
+/// Compares the work at `size` with the same work at a tenth of it, and that with a hundredth, which tells linear
+/// from quadratic.
 struct Scaling {
     Scaling(std::string name, std::size_t size, const std::function<void(benchmark::State&, std::size_t)>& body,
             Measure measure = Measure::CpuTime);

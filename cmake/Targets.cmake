@@ -21,7 +21,8 @@ function(kestro_add_library layer)
     target_include_directories(${target}
         PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
         PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
-    target_link_libraries(${target} PRIVATE fmt::fmt)
+    # Compiled into each library, so that nothing of {fmt} need be loaded at run time.
+    target_link_libraries(${target} PRIVATE fmt::fmt-header-only)
 
     set(KESTRO_LIBRARY ${target})
     set(KESTRO_LIBRARY_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/src)

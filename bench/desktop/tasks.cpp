@@ -14,6 +14,7 @@ TaskResult short_work(const TaskCtx& context) {
 void submit_and_pump(benchmark::State& state, std::size_t count) {
     for (auto _ : state) {
         TaskRunner runner;
+        runner.max_queued = count;
         for (std::size_t i = 0; i < count; ++i) {
             benchmark::DoNotOptimize(runner.submit("task", short_work));
         }
@@ -22,7 +23,7 @@ void submit_and_pump(benchmark::State& state, std::size_t count) {
     }
 }
 
-const bench::Scaling kSubmitAndPump("submitting and pumping 10,000 tasks", 10'000, submit_and_pump);
+const bench::Scaling kSubmitAndPump("10,000 tasks under a queue limit", 10'000, submit_and_pump);
 
 }  // namespace
 }  // namespace kestro::tasks

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "kestro/base/numbers.hpp"
 
@@ -21,36 +23,52 @@ std::string format_non_finite(double value) {
 
 /// A finite value as `sign d.ddd x 10^exponent`.
 struct Decimal {
-    std::string sign;
-    std::string digits;
+    bool negative = false;
+    std::size_t digit_count = 0;
     int exponent = 0;
+    std::array<char, 32> buffer{};  ///< the digits and then some
+
+    std::string_view digits() const { return {buffer.data(), digit_count}; }
 };
 
 // The scientific form, because the fixed one pads large values with their exact digits in place of zeros.
 template <std::floating_point F>
 Decimal shortest_decimal(F value) {
-    std::array<char, 32> buffer{};
-    const char* end = std::to_chars(buffer.begin(), buffer.end(), std::abs(value), std::chars_format::scientific).ptr;
-    const std::string_view text(buffer.data(), end);
-    const std::size_t mark = text.find('e');
-    Decimal decimal{std::signbit(value) ? "-" : "", std::string(text.substr(0, mark)),
-                    parse_int<int>(text.substr(mark + 1)).value_or(0)};
-    std::erase(decimal.digits, '.');
+    Decimal decimal{.negative = std::signbit(value)};
+    char* const start = decimal.buffer.data();
+    char* const end = std::to_chars(start, start + decimal.buffer.size(), std::abs(value), std::chars_format::scientific).ptr;
+    // d[.ddd]e±xx
+    char* const mark = std::find(start, end, 'e');
+    char* const digits_end = mark == start + 1 ? mark : std::copy(start + 2, mark, start + 1);
+    decimal.digit_count = static_cast<std::size_t>(digits_end - start);
+    for (const char* at = mark + 2; at < end; ++at) {
+        decimal.exponent = decimal.exponent * 10 + (*at - '0');
+    }
+    if (mark[1] == '-') {
+        decimal.exponent = -decimal.exponent;
+    }
     return decimal;
 }
 
 std::string positional(const Decimal& decimal) {
-    std::string digits = decimal.digits;
+    std::string text(decimal.negative ? "-" : "");
+    const std::string_view digits = decimal.digits();
     if (decimal.exponent < 0) {
-        return decimal.sign + "0." + std::string(static_cast<std::size_t>(-decimal.exponent - 1), '0') + digits;
+        text += "0.";
+        text.append(static_cast<std::size_t>(-decimal.exponent - 1), '0');
+        text += digits;
+        return text;
     }
     const auto whole_digits = static_cast<std::size_t>(decimal.exponent) + 1;
     if (digits.size() > whole_digits) {
-        digits.insert(whole_digits, 1, '.');
+        text += digits.substr(0, whole_digits);
+        text += '.';
+        text += digits.substr(whole_digits);
     } else {
-        digits.resize(whole_digits, '0');
+        text += digits;
+        text.append(whole_digits - digits.size(), '0');
     }
-    return decimal.sign + digits;
+    return text;
 }
 
 /// Which way a well-formed, non-zero number left the range of a double.
@@ -70,6 +88,12 @@ bool is_too_large(std::string_view number) {
 }  // namespace
 
 std::string format_shortest(double value) {
+    // Whole numbers that a double holds exactly are their own shortest form, and the most common in files.
+    if (value == std::trunc(value) && std::abs(value) < 0x1p53 && value != 0.0) {
+        std::array<char, 24> buffer{};
+        char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<std::int64_t>(value)).ptr;
+        return std::string(buffer.data(), end);
+    }
     return std::isfinite(value) ? positional(shortest_decimal(value)) : format_non_finite(value);
 }
 
@@ -102,9 +126,10 @@ std::string format_debug(double value) {
     if (!std::isfinite(value)) {
         return format_non_finite(value);
     }
-    const Decimal decimal = shortest_decimal(value);
+    Decimal decimal = shortest_decimal(value);
     if (decimal.exponent >= 16 || decimal.exponent < -4) {
-        return positional({decimal.sign, decimal.digits, 0}) + "e" + std::to_string(decimal.exponent);
+        const int exponent = std::exchange(decimal.exponent, 0);
+        return positional(decimal) + "e" + std::to_string(exponent);
     }
     const std::string text = positional(decimal);
     return text.contains('.') ? text : text + ".0";

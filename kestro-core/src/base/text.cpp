@@ -14,8 +14,18 @@ namespace {
 /// The size in bytes of the leading run of characters that are, or are not, white space.
 std::size_t leading_run(std::string_view text, bool white) {
     std::size_t end = 0;
-    for (std::size_t offset = 0; offset < text.size() && is_white_space(next_char(text, offset)) == white;) {
-        end = offset;
+    while (end < text.size()) {
+        // Most text is ASCII, which needs no decoding.
+        char32_t c = static_cast<unsigned char>(text[end]);
+        std::size_t next = end + 1;
+        if (c >= 0x80) {
+            next = end;
+            c = next_char(text, next);
+        }
+        if (is_white_space(c) != white) {
+            break;
+        }
+        end = next;
     }
     return end;
 }

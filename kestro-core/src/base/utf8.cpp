@@ -31,6 +31,15 @@ std::optional<char32_t> decode(std::string_view text, std::size_t& offset) {
     return c;
 }
 
+/// Moves past one character; most are ASCII, which needs no decoding.
+void skip_char(std::string_view text, std::size_t& offset) {
+    if (static_cast<unsigned char>(text[offset]) < 0x80) {
+        ++offset;
+    } else {
+        decode(text, offset);
+    }
+}
+
 }  // namespace
 
 char32_t next_char(std::string_view text, std::size_t& offset) {
@@ -90,15 +99,18 @@ std::string decode_utf8_lossy(std::string_view bytes) {
 std::size_t count_chars(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t offset = 0; offset < text.size(); ++count) {
-        decode(text, offset);
+        skip_char(text, offset);
     }
     return count;
 }
 
 std::size_t char_offset(std::string_view text, std::size_t index) {
+    if (index >= text.size()) {
+        return text.size();  // no character is shorter than a byte
+    }
     std::size_t offset = 0;
     for (; index > 0 && offset < text.size(); --index) {
-        decode(text, offset);
+        skip_char(text, offset);
     }
     return offset;
 }

@@ -64,6 +64,20 @@ private:
         return text ? Json(std::move(*text)) : fail(message_for(text.error(), dialect_.messages));
     }
 
+    /// Fails as `read_value` would, or when the value is no text.
+    Result<std::string> read_key(std::size_t depth) {
+        skip_white_space(text_, offset_);
+        if (depth > dialect_.max_depth || offset_ == text_.size() || text_[offset_] != '"') {
+            auto value = read_value(depth);
+            return failure(value ? std::string(dialect_.messages.key_not_text) : std::move(value.error()));
+        }
+        auto text = scan_json_string(text_, offset_, dialect_.escapes);
+        if (!text) {
+            return failure(std::string(message_for(text.error(), dialect_.messages)));
+        }
+        return std::move(*text);
+    }
+
     Result<Json> read_list(std::size_t depth) {
         Json::Arr elements;
         if (take(']')) {
@@ -85,12 +99,9 @@ private:
             return members;
         }
         do {
-            auto key = read_value(depth + 1);
+            auto key = read_key(depth + 1);
             if (!key) {
-                return key;
-            }
-            if (!key->as_text()) {
-                return fail(dialect_.messages.key_not_text);
+                return failure(std::move(key.error()));
             }
             if (!take(':')) {
                 return fail(dialect_.messages.after_key);
@@ -99,7 +110,12 @@ private:
             if (!value) {
                 return value;
             }
-            members.insert_or_assign(*key->as_text(), std::move(*value));
+            // Keys that come in order, as this library writes them, go in without a search.
+            if (members.empty() || members.rbegin()->first < *key) {
+                members.emplace_hint(members.end(), std::move(*key), std::move(*value));
+            } else {
+                members.insert_or_assign(std::move(*key), std::move(*value));
+            }
         } while (take(','));
         return take('}') ? Json(std::move(members)) : fail(dialect_.messages.after_member);
     }

@@ -1,5 +1,7 @@
 #include "kestro/json/strings.hpp"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "kestro/base/ascii.hpp"
@@ -76,28 +78,50 @@ std::expected<char32_t, JsonStringError> read_escape(std::string_view text, std:
 
 }  // namespace
 
-std::string json_escape(std::string_view text, ShortEscapes short_escapes) {
+void append_json_escaped(std::string& out, std::string_view text, ShortEscapes short_escapes) {
     const bool all_short = short_escapes == ShortEscapes::TabAndLineEnds;
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
+    while (!text.empty()) {
+        // Runs that need no escape go in whole.
+        const auto plain = std::ranges::find_if(text, [](char c) {
+            return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+        });
+        out.append(text.begin(), plain);
+        text.remove_prefix(static_cast<std::size_t>(plain - text.begin()));
+        if (text.empty()) {
+            break;
+        }
+        const char c = text.front();
+        text.remove_prefix(1);
         if (c == '"' || c == '\\') {
-            escaped += {'\\', c};
-        } else if (static_cast<unsigned char>(c) >= 0x20) {
-            escaped += c;
+            out += {'\\', c};
         } else if (c == '\n') {
-            escaped += "\\n";
+            out += "\\n";
         } else if (all_short && (c == '\r' || c == '\t')) {
-            escaped += c == '\r' ? "\\r" : "\\t";
+            out += c == '\r' ? "\\r" : "\\t";
         } else {
-            escaped += fmt::format("\\u{:04x}", int{c});
+            out += fmt::format("\\u{:04x}", int{c});
         }
     }
+}
+
+std::string json_escape(std::string_view text, ShortEscapes short_escapes) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    append_json_escaped(escaped, text, short_escapes);
     return escaped;
 }
 
+void append_json_quoted(std::string& out, std::string_view text, ShortEscapes short_escapes) {
+    out += '"';
+    append_json_escaped(out, text, short_escapes);
+    out += '"';
+}
+
 std::string json_quote(std::string_view text, ShortEscapes short_escapes) {
-    return '"' + json_escape(text, short_escapes) + '"';
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    append_json_quoted(quoted, text, short_escapes);
+    return quoted;
 }
 
 std::expected<std::string, JsonStringError> scan_json_string(std::string_view text, std::size_t& offset,

@@ -123,7 +123,11 @@ TEST(NumberText, AgreesWithPythonOnRandomValues) {
     std::string rows;
     for (int i = 0; i < 3000; ++i) {
         const std::uint64_t bits = random() % 0x7FF0000000000000;
-        const auto value = std::bit_cast<double>(i % 10 == 0 ? bits >> 12 : bits);
+        // Also whole numbers, of every size and sign, up to and past those that a double holds exactly.
+        const double whole = std::ldexp(static_cast<double>(bits >> 11), static_cast<int>(random() % 64) - 52);
+        const double value = i % 10 == 0   ? std::bit_cast<double>(bits >> 12)
+                             : i % 10 == 1 ? (i % 20 == 1 ? -1.0 : 1.0) * std::trunc(whole)
+                                           : std::bit_cast<double>(bits);
         const auto text = fmt::format("{}.{}e{}", random() % 1000, random(), static_cast<int>(random() % 680) - 345);
         rows += fmt::format("{} {} {} {} {}\n", std::bit_cast<std::uint64_t>(value), format_shortest(value),
                             format_fixed(value, 3), text, std::bit_cast<std::uint64_t>(parse_f64(text).value()));

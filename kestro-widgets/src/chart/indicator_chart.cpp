@@ -49,12 +49,16 @@ bool IndicatorChart::mouse_press(int x, int y, int button) {
 }
 
 Result<std::size_t> IndicatorChart::load_csv(std::string_view text) {
-    const auto rows = parse_ohlcv_csv(text);
-    if (!rows) {
-        return failure(rows.error());
+    // Straight into bars: the text and the bars are the largest things alive at once.
+    std::vector<Bar> bars;
+    bars.reserve(most_ohlcv_rows(text));
+    const auto count =
+        scan_ohlcv_csv(text, [&](const CsvBarView& bar) { bars.push_back(csv_bar_to_bar(bar, bars.size())); });
+    if (!count) {
+        return failure(count.error());
     }
-    set_bars(csv_bars_to_bars(*rows));
-    return rows->size();
+    set_bars(std::move(bars));
+    return count;
 }
 
 void IndicatorChart::load_demo_bars() {

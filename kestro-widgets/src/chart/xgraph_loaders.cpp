@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <type_traits>
 
 #include "kestro/chart/xgraph.hpp"
 #include "kestro/market/ohlcv_csv.hpp"
@@ -29,9 +31,15 @@ auto as_line(std::string& name, auto transform) {
     };
 }
 
-auto as_histogram(std::string& name, auto transform) {
-    return [&name, transform](CsvBars bars, Rgb colour) {
-        return GraphSeries::histogram(std::move(name), colour, transform(bars));
+// And these the value of each bar and a function from those values and a colour to a series.
+
+Ohlc price_of(const CsvBarView& bar) {
+    return {bar.open, bar.high, bar.low, bar.close};
+}
+
+auto prices_named(std::string& name, bool candles) {
+    return [&name, candles](std::vector<Ohlc> prices, Rgb colour) {
+        return GraphSeries::ohlc(std::move(name), colour, std::move(prices), candles);
     };
 }
 
@@ -79,6 +87,34 @@ XGraph::Loaded XGraph::replace(const ParsedBars& bars, MakeSeries make) {
     return append(bars, make);
 }
 
+// The same as `replace` or `append`, for a series made of one value of each bar. The values and dates are read
+// straight from the text, since the text and they are the largest things alive at once.
+template <typename ValueOf, typename MakeSeries>
+XGraph::Loaded XGraph::read_series(std::string_view text, bool replacing, ValueOf value_of, MakeSeries make) {
+    std::vector<std::remove_cvref_t<std::invoke_result_t<ValueOf&, const CsvBarView&>>> values;
+    std::vector<std::string> dates;
+    values.reserve(most_ohlcv_rows(text));
+    dates.reserve(values.capacity());
+    const auto count = scan_ohlcv_csv(text, [&](const CsvBarView& bar) {
+        values.push_back(std::invoke(value_of, bar));
+        dates.emplace_back(bar.date);
+    });
+    if (!count) {
+        return failure(count.error());
+    }
+    if (replacing) {
+        clear();
+    }
+    series_mut().push_back(make(std::move(values), colours.line));
+    if (labels_.empty()) {
+        labels_ = std::move(dates);
+    } else {
+        labels_.insert(labels_.end(), std::make_move_iterator(dates.begin()), std::make_move_iterator(dates.end()));
+    }
+    view.show_all(max_series_len());
+    return count;
+}
+
 Result<> XGraph::load_csv(std::string_view text) {
     std::string series_name = name();
     const Loaded loaded = replace(parse_market_csv(text), as_prices(series_name, true));
@@ -86,7 +122,7 @@ Result<> XGraph::load_csv(std::string_view text) {
 }
 
 XGraph::Loaded XGraph::load_ohlcv_csv(std::string name, std::string_view text, bool candles) {
-    return replace(parse_ohlcv_csv(text), as_prices(name, candles));
+    return read_series(text, true, price_of, prices_named(name, candles));
 }
 
 XGraph::Loaded XGraph::load_massive_csv(std::string name, std::string_view text, bool candles, TickerFilter ticker) {
@@ -98,7 +134,7 @@ XGraph::Loaded XGraph::load_massive_file(std::string name, const std::string& pa
 }
 
 XGraph::Loaded XGraph::add_ohlc_csv(std::string name, std::string_view text, bool candles) {
-    return append(parse_ohlcv_csv(text), as_prices(name, candles));
+    return read_series(text, false, price_of, prices_named(name, candles));
 }
 
 XGraph::Loaded XGraph::add_massive_csv(std::string name, std::string_view text, bool candles, TickerFilter ticker) {
@@ -133,7 +169,9 @@ XGraph::Loaded XGraph::load_volume_candles_csv(std::string name, std::string_vie
 }
 
 XGraph::Loaded XGraph::load_volume_bars_csv(std::string name, std::string_view text) {
-    return replace(parse_ohlcv_csv(text), as_histogram(name, csv_volumes));
+    return read_series(text, true, &CsvBarView::volume, [&name](std::vector<double> volumes, Rgb colour) {
+        return GraphSeries::histogram(std::move(name), colour, std::move(volumes));
+    });
 }
 
 XGraph::Loaded XGraph::load_volume_profile_csv(std::string name, std::string_view text, std::size_t bins) {
@@ -148,7 +186,9 @@ XGraph::Loaded XGraph::load_volume_profile_csv(std::string name, std::string_vie
 }
 
 XGraph::Loaded XGraph::load_close_line_csv(std::string name, std::string_view text) {
-    return replace(parse_ohlcv_csv(text), as_line(name, csv_closes));
+    return read_series(text, true, &CsvBarView::close, [&name](std::vector<double> closes, Rgb colour) {
+        return GraphSeries::line(std::move(name), colour, std::move(closes));
+    });
 }
 
 XGraph::Loaded XGraph::load_obv_csv(std::string name, std::string_view text) {

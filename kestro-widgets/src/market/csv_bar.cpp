@@ -94,9 +94,13 @@ std::vector<Bar> csv_bars_to_bars(CsvBars bars) {
 void csv_bars_to_bars(CsvBars bars, std::size_t first_index, std::vector<Bar>& converted) {
     std::size_t index = first_index;
     for (const CsvBar& bar : bars) {
-        const std::int64_t time = parse_date_time(bar.date).value_or(fallback_time(index++));
-        converted.push_back({bar.open, bar.high, bar.low, bar.close, bar.volume, time});
+        converted.push_back(csv_bar_to_bar({bar.date, bar.open, bar.high, bar.low, bar.close, bar.volume}, index++));
     }
+}
+
+Bar csv_bar_to_bar(const CsvBarView& bar, std::size_t index) {
+    const std::int64_t time = parse_date_time(bar.date).value_or(fallback_time(index));
+    return {bar.open, bar.high, bar.low, bar.close, bar.volume, time};
 }
 
 std::vector<double> csv_closes(CsvBars bars) {

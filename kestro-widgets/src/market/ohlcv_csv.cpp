@@ -13,7 +13,8 @@
 namespace kestro {
 namespace {
 
-constexpr std::array kNumberColumns{&CsvBar::open, &CsvBar::high, &CsvBar::low, &CsvBar::close, &CsvBar::volume};
+constexpr std::array kNumberColumns{&CsvBarView::open, &CsvBarView::high, &CsvBarView::low, &CsvBarView::close,
+                                    &CsvBarView::volume};
 constexpr std::size_t kRequiredColumns = 5;
 constexpr std::string_view kShortestRow = "20240102,1,1,1,1";
 
@@ -41,7 +42,7 @@ bool is_header(const Row& row) {
     return !has_date_shape(row.fields[0]) && !parse_f64(row.fields[1]);
 }
 
-Result<> read_bar(const Row& row, std::size_t line, CsvBar& bar) {
+Result<> read_bar(const Row& row, std::size_t line, CsvBarView& bar) {
     if (row.count < kRequiredColumns) {
         return failure(
             fmt::format("line {}: expected at least 5 columns (date,open,high,low,close), got {}", line, row.count));
@@ -91,9 +92,9 @@ bool take_short_decimal(std::string_view& text, double& value) {
     return true;
 }
 
-/// Reads in one pass what nearly every line is: a date, short decimals and nothing else. False leaves the line
-/// to `read_bar`.
-bool read_common_bar(std::string_view line, CsvBar& bar) {
+/// Reads in one pass what nearly every line is: a date, short decimals and perhaps columns past the volume, which
+/// are ignored. False leaves the line to `read_bar`.
+bool read_common_bar(std::string_view line, CsvBarView& bar) {
     line.remove_prefix(bar.date.size());
     std::size_t count = 1;
     for (const auto column : kNumberColumns) {
@@ -105,11 +106,13 @@ bool read_common_bar(std::string_view line, CsvBar& bar) {
         }
         ++count;
     }
-    return line.empty() && count >= kRequiredColumns && has_date_shape(bar.date);
+    const bool ended = line.empty() || (count == 1 + kNumberColumns.size() && line.starts_with(','));
+    return ended && count >= kRequiredColumns && has_date_shape(bar.date);
 }
 
-/// An upper bound, so that a long list is never held twice while it grows.
-std::size_t most_rows(std::string_view text) {
+}  // namespace
+
+std::size_t most_ohlcv_rows(std::string_view text) {
     std::size_t count = 1;
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', end + 1)) {
         ++count;
@@ -117,11 +120,8 @@ std::size_t most_rows(std::string_view text) {
     return std::min(count, text.size() / kShortestRow.size());
 }
 
-}  // namespace
-
-Result<std::vector<CsvBar>> parse_ohlcv_csv(std::string_view text) {
-    std::vector<CsvBar> bars;
-    bars.reserve(most_rows(text));
+Result<std::size_t> scan_ohlcv_csv(std::string_view text, const std::function<void(const CsvBarView&)>& take) {
+    std::size_t count = 0;
     bool first = true;
     LineReader reader(without_byte_order_mark(text));
     while (const auto line = reader.next()) {
@@ -132,17 +132,28 @@ Result<std::vector<CsvBar>> parse_ohlcv_csv(std::string_view text) {
         if (std::exchange(first, false) && is_header(split_row(content))) {
             continue;
         }
-        CsvBar& bar = bars.emplace_back();
-        bar.date.append(content.substr(0, content.find(',')));
-        if (read_common_bar(content, bar)) {
-            continue;
+        CsvBarView bar{.date = content.substr(0, content.find(','))};
+        if (!read_common_bar(content, bar)) {
+            if (const auto read = read_bar(split_row(content), line->number, bar); !read) {
+                return failure(read.error());
+            }
         }
-        if (const auto read = read_bar(split_row(content), line->number, bar); !read) {
-            return failure(read.error());
-        }
+        take(bar);
+        ++count;
     }
-    if (bars.empty()) {
+    if (count == 0) {
         return failure("no data rows (empty file, or header only)");
+    }
+    return count;
+}
+
+Result<std::vector<CsvBar>> parse_ohlcv_csv(std::string_view text) {
+    std::vector<CsvBar> bars;
+    // Room for all at once, so that a long list is never held twice while it grows.
+    bars.reserve(most_ohlcv_rows(text));
+    const auto count = scan_ohlcv_csv(text, [&](const CsvBarView& bar) { bars.push_back(bar.owned()); });
+    if (!count) {
+        return failure(count.error());
     }
     return bars;
 }
@@ -151,9 +162,9 @@ std::string write_ohlcv_csv(CsvBars bars) {
     std::string text = "date,open,high,low,close,volume\n";
     for (const CsvBar& bar : bars) {
         text += bar.date;
-        for (const auto column : kNumberColumns) {
+        for (const double number : {bar.open, bar.high, bar.low, bar.close, bar.volume}) {
             text += ',';
-            text += format_shortest(bar.*column);
+            text += format_shortest(number);
         }
         text += '\n';
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kestro/chart/stock_chart.hpp"
+#include "kestro/market/ohlcv_csv.hpp"
 #include "kestro/testing/recording_painter.hpp"
 #include "kestro/widget/registry.hpp"
 
@@ -210,6 +211,31 @@ TEST(StockChart, ARefusalLeavesTheChartAsItWas) {
     EXPECT_EQ(chart.load_csv(""), failure("no data rows (empty file, or header only)"));
     EXPECT_EQ(chart.graph.load_renko_csv("", kCsv, kNaN), failure("renko brick size must be a positive finite number"));
     EXPECT_EQ(painted(chart).calls, before);
+}
+
+TEST(StockChart, SeriesReadStraightFromTheTextMatchTheParsedBars) {
+    constexpr std::string_view kText =
+        "Date,Open,High,Low,Close,Adj Close,Volume\r\n# comment\r\n\r\n2024-01-02,1.5,2.25,1,2,1.9,7\r\n"
+        "2024-01-03,2,3,1.75,2.5,2.4,9\r\n20240104,2.5,2.5,-1e1,+0.5\r\n";
+    const std::vector<CsvBar> bars = parse_ohlcv_csv(kText).value();
+    for (const std::string kind : {"CandlestickChart", "LineChart", "VolumeBars"}) {
+        StockChartWidget chart("Stock" + kind, kind, kBounds);
+        ASSERT_EQ(chart.graph.load_csv(kText), Result<>{}) << kind;
+        ASSERT_EQ(chart.load_csv(kText), Result<>{}) << kind;
+        const GraphSeries& series = chart.graph.series().back();
+        EXPECT_EQ(chart.graph.series().size(), 1U) << kind;
+        EXPECT_EQ(chart.graph.labels(), csv_dates(bars)) << kind;
+        if (kind == "CandlestickChart") {
+            EXPECT_EQ(series.bars, csv_ohlc(bars));
+        } else {
+            EXPECT_EQ(series.values, kind == "LineChart" ? csv_closes(bars) : csv_volumes(bars)) << kind;
+        }
+        const auto before = painted(chart).calls;
+        EXPECT_EQ(chart.load_csv("2024-01-02,1,2,0,1\n2024-01-03,1,2,0,x\n"),
+                  failure("line 2: \"x\" is not a finite number"))
+            << kind;
+        EXPECT_EQ(painted(chart).calls, before) << kind;
+    }
 }
 
 TEST(StockChart, KeysReachTheGraphAndItsSeries) {

@@ -17,6 +17,12 @@ std::string json_escape(std::string_view text, ShortEscapes short_escapes = Shor
 /// `json_escape` between double quotes.
 std::string json_quote(std::string_view text, ShortEscapes short_escapes = ShortEscapes::TabAndLineEnds);
 
+// The same, appended to `out`.
+void append_json_escaped(std::string& out, std::string_view text,
+                         ShortEscapes short_escapes = ShortEscapes::TabAndLineEnds);
+void append_json_quoted(std::string& out, std::string_view text,
+                        ShortEscapes short_escapes = ShortEscapes::TabAndLineEnds);
+
 /// Our file formats differ in what they make of a backslash. All of them accept raw control characters and
 /// read a lone surrogate as U+FFFD.
 enum class JsonEscapes {

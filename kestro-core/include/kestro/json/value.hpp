@@ -44,6 +44,7 @@ public:
     std::optional<bool> as_bool() const;
     std::optional<double> as_number() const;
     const std::string* as_text() const { return std::get_if<std::string>(&value_); }
+    std::string* as_text() { return std::get_if<std::string>(&value_); }
     const Arr* as_array() const { return std::get_if<Arr>(&value_); }
     Arr* as_array() { return std::get_if<Arr>(&value_); }
     const Obj* as_object() const { return std::get_if<Obj>(&value_); }

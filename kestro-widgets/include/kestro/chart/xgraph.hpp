@@ -124,6 +124,8 @@ private:
     Loaded append(const ParsedBars& bars, MakeSeries make);
     template <typename MakeSeries>
     Loaded replace(const ParsedBars& bars, MakeSeries make);
+    template <typename ValueOf, typename MakeSeries>
+    Loaded read_series(std::string_view text, bool replacing, ValueOf value_of, MakeSeries make);
     Result<std::size_t> add_combined_series(std::string name, Combine combine);
 
     std::vector<DecimatedSeries> decimate() const;

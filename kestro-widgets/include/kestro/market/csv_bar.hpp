@@ -30,6 +30,18 @@ struct CsvBar {
 
 using CsvBars = std::span<const CsvBar>;
 
+/// A bar as a reader meets it, its date still in the text it reads.
+struct CsvBarView {
+    std::string_view date;
+    double open = 0.0;
+    double high = 0.0;
+    double low = 0.0;
+    double close = 0.0;
+    double volume = 0.0;
+
+    CsvBar owned() const { return {std::string(date), open, high, low, close, volume}; }
+};
+
 /// Eight digits or more, or YYYY-MM-DD (also with '/') alone or before a space or 'T'. "2024-13-45" passes.
 bool has_date_shape(std::string_view text);
 
@@ -42,6 +54,9 @@ std::vector<Bar> csv_bars_to_bars(CsvBars bars);
 
 /// Appends to `converted`, counting the bars from `first_index`.
 void csv_bars_to_bars(CsvBars bars, std::size_t first_index, std::vector<Bar>& converted);
+
+/// The bar at `index` of those that `csv_bars_to_bars` converts.
+Bar csv_bar_to_bar(const CsvBarView& bar, std::size_t index);
 
 std::vector<double> csv_closes(CsvBars bars);
 std::vector<double> csv_volumes(CsvBars bars);

@@ -1,6 +1,7 @@
 // Plain market data: one "date,open,high,low,close" line for each bar, with an optional volume and no quoting.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,14 @@ namespace kestro {
 
 /// Skips a byte-order mark, a header, blank lines and '#' comments. The first bad line fails the whole read.
 [[nodiscard]] Result<std::vector<CsvBar>> parse_ohlcv_csv(std::string_view text);
+
+/// Reads as `parse_ohlcv_csv` does, handing each bar to `take` in order, and returns their count. After a failure
+/// `take` has seen the bars before the bad line.
+[[nodiscard]] Result<std::size_t> scan_ohlcv_csv(std::string_view text,
+                                                 const std::function<void(const CsvBarView&)>& take);
+
+/// At least the number of bars in the text, for reserving room.
+std::size_t most_ohlcv_rows(std::string_view text);
 
 /// With a header, and numbers that read back exactly.
 std::string write_ohlcv_csv(CsvBars bars);

@@ -1,6 +1,7 @@
 #include "kestro/gui/session/json.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -79,7 +80,7 @@ private:
 
     void write_item(const Json::Obj::value_type& member) {
         session_json_quote(out_, member.first);
-        out_ += pretty_ ? ": " : ":";
+        out_.append(pretty_ ? ": " : ":", pretty_ ? 2 : 1);
         write_item(member.second);
     }
 
@@ -87,12 +88,13 @@ private:
     void write_items(char open, const Items& items, char close) {
         out_ += open;
         ++depth_;
-        std::string_view separator;
+        bool first = true;
         for (const auto& item : items) {
-            out_ += separator;
+            if (!std::exchange(first, false)) {
+                out_ += ',';
+            }
             break_line();
             write_item(item);
-            separator = ",";
         }
         --depth_;
         if (!items.empty()) {
@@ -152,7 +154,7 @@ void write_session_json(const SessionJson& value, std::string& out, bool pretty,
 }
 
 void session_json_quote(std::string& out, std::string_view text) {
-    out += json_quote(text);
+    append_json_quoted(out, text);
 }
 
 std::string to_pretty_text(const SessionJson& value) {

@@ -67,9 +67,9 @@ SessionState SessionState::sanitize() && {
     clean_tab_references();
     reconcile_tab_references();
     if (dock) {
-        dock = sanitize_dock_json(*dock);
+        dock = sanitize_dock_json(std::move(*dock));
     }
-    extra = extra.as_object() ? scrub_extra_json(extra).value() : Json::Obj();
+    extra = extra.as_object() ? scrub_extra_json(std::move(extra)).value() : Json::Obj();
     return std::move(*this);
 }
 

@@ -32,41 +32,55 @@ constexpr ScrubRules kDockRules{
     .keeps_key = [](std::string_view key) { return std::ranges::find(DOCK_KEYS, key) != DOCK_KEYS.end(); },
 };
 
-std::optional<Json> scrub(const Json& value, std::size_t depth, const ScrubRules& rules);
+std::optional<Json> scrub(Json value, std::size_t depth, const ScrubRules& rules);
 
-Json scrub_list(const Json& list, std::size_t depth, const ScrubRules& rules) {
-    Json::Arr kept;
-    for (const Json& element : leading_elements(list)) {
-        kept.push_back(scrub(element, depth + 1, rules).value_or(Json()));
+void scrub_list(Json::Arr& elements, std::size_t depth, const ScrubRules& rules) {
+    elements.resize(std::min(elements.size(), kMaxEntries));
+    for (Json& element : elements) {
+        element = scrub(std::move(element), depth + 1, rules).value_or(Json());
     }
-    return kept;
 }
 
-Json scrub_map(const Json::Obj& members, std::size_t depth, const ScrubRules& rules) {
+/// Moves each member that is kept from one map to another, which never searches: the keys stay in order when
+/// they are cut, and only neighbours can become equal, the later winning.
+void scrub_map(Json::Obj& members, std::size_t depth, const ScrubRules& rules) {
     Json::Obj kept;
-    for (const auto& [key, member] : members) {
+    while (!members.empty()) {
+        auto member = members.extract(members.begin());
         // Judged before it is cut, or a long key could hide its secret word.
-        if (!rules.keeps_key(key)) {
+        if (!rules.keeps_key(member.key())) {
             continue;
         }
-        if (auto copy = member.is_null() ? member : scrub(member, depth + 1, rules)) {
-            kept.insert_or_assign(kept.end(), take_chars(key, kMaxKeyChars), std::move(*copy));
+        std::optional<Json> value = std::move(member.mapped());
+        if (!value->is_null()) {
+            value = scrub(std::move(*value), depth + 1, rules);
+        }
+        if (!value) {
+            continue;
+        }
+        member.key().resize(char_offset(member.key(), kMaxKeyChars));
+        if (!kept.empty() && kept.rbegin()->first == member.key()) {
+            kept.rbegin()->second = std::move(*value);
+        } else {
+            member.mapped() = std::move(*value);
+            kept.insert(kept.end(), std::move(member));
         }
     }
-    return kept;
+    members = std::move(kept);
 }
 
-std::optional<Json> scrub(const Json& value, std::size_t depth, const ScrubRules& rules) {
+std::optional<Json> scrub(Json value, std::size_t depth, const ScrubRules& rules) {
     if (depth > rules.max_depth || !std::isfinite(value.as_number().value_or(0.0))) {
         return std::nullopt;
     }
-    if (const std::string* text = value.as_text()) {
-        return take_chars(*text, rules.max_text_chars);
+    if (std::string* text = value.as_text()) {
+        text->resize(char_offset(*text, rules.max_text_chars));
+    } else if (Json::Obj* members = value.as_object()) {
+        scrub_map(*members, depth, rules);
+    } else if (Json::Arr* elements = value.as_array()) {
+        scrub_list(*elements, depth, rules);
     }
-    if (const Json::Obj* members = value.as_object()) {
-        return scrub_map(*members, depth, rules);
-    }
-    return value.as_array() ? scrub_list(value, depth, rules) : value;
+    return value;
 }
 
 }  // namespace
@@ -76,12 +90,12 @@ bool is_secret_key(std::string_view key) {
     return std::ranges::any_of(SECRET_WORDS, [&](std::string_view word) { return lower.contains(word); });
 }
 
-std::optional<SessionJson> scrub_extra_json(const SessionJson& value, std::size_t depth) {
-    return scrub(value, depth, kExtraRules);
+std::optional<SessionJson> scrub_extra_json(SessionJson value, std::size_t depth) {
+    return scrub(std::move(value), depth, kExtraRules);
 }
 
-std::optional<SessionJson> sanitize_dock_json(const SessionJson& value, std::size_t depth) {
-    return scrub(value, depth, kDockRules);
+std::optional<SessionJson> sanitize_dock_json(SessionJson value, std::size_t depth) {
+    return scrub(std::move(value), depth, kDockRules);
 }
 
 }  // namespace kestro::session

@@ -14,6 +14,13 @@
 namespace kestro::session {
 namespace {
 
+/// Moves a member out of a map, which keeps a null in its place; null when there is none.
+Json take_member(Json& value, std::string_view key) {
+    Json::Obj* members = value.as_object();
+    const auto found = members ? members->find(key) : Json::Obj::iterator();
+    return members && found != members->end() ? std::exchange(found->second, Json()) : Json();
+}
+
 std::optional<std::string> read_optional_text(const Json& value) {
     return value.as_text() ? std::optional(*value.as_text()) : std::nullopt;
 }
@@ -115,7 +122,7 @@ SessionState SessionState::capture(std::string_view app, std::optional<WindowGeo
     return std::move(state).sanitize();
 }
 
-Result<SessionState> SessionState::from_json(const SessionJson& value, bool strip_paths) {
+Result<SessionState> SessionState::from_json(SessionJson value, bool strip_paths) {
     if (!value.as_object()) {
         return failure(kNotAnObject);
     }
@@ -131,11 +138,11 @@ Result<SessionState> SessionState::from_json(const SessionJson& value, bool stri
     state.open_tabs = read_tabs(strip.as_array() ? strip : strip["open"], strip_paths);
     state.active_id = read_optional_text(strip["active_id"]);
     state.mru = read_ids(strip["mru"]);
-    if (!value["dock"].is_null()) {
-        state.dock = value["dock"];
+    if (Json dock = take_member(value, "dock"); !dock.is_null()) {
+        state.dock = std::move(dock);
     }
     state.views = read_views(value["views"]);
-    state.extra = value["extra"];
+    state.extra = take_member(value, "extra");
     state.strip_paths = strip_paths;
 
     // Reading the tabs cleaned their ids, and a second cleaning can change a text again ("a/ b", " b", "b").
@@ -150,7 +157,15 @@ Result<SessionState> SessionState::from_json(const SessionJson& value, bool stri
     return state;
 }
 
-SessionJson SessionState::to_json(std::string_view saved_at) const {
+SessionJson SessionState::to_json(std::string_view saved_at) const& {
+    return document(saved_at, dock.value_or(Json()), extra);
+}
+
+SessionJson SessionState::to_json(std::string_view saved_at) && {
+    return document(saved_at, std::move(dock).value_or(Json()), std::move(extra));
+}
+
+SessionJson SessionState::document(std::string_view saved_at, SessionJson dock_json, SessionJson extra_json) const {
     Json::Obj document;
     document["version"] = SESSION_VERSION;
     document["app"] = app;
@@ -158,9 +173,9 @@ SessionJson SessionState::to_json(std::string_view saved_at) const {
     document["window"] = window.to_json();
     document["theme"] = write_optional_text(theme);
     document["tabs"] = write_tabs(*this);
-    document["dock"] = dock.value_or(Json());
+    document["dock"] = std::move(dock_json);
     document["views"] = write_views(views);
-    document["extra"] = extra;
+    document["extra"] = std::move(extra_json);
     return document;
 }
 

@@ -80,11 +80,11 @@ Result<Json> read_document(const std::string& path) {
 
 Result<ReadOutcome> restore(Json document, bool strip_paths) {
     const Json stored_theme = document["theme"];
-    const auto migrated = migrate_session(std::move(document));
+    auto migrated = migrate_session(std::move(document));
     if (!migrated) {
         return failure(migrated.error());
     }
-    auto state = SessionState::from_json(migrated->document, strip_paths);
+    auto state = SessionState::from_json(std::move(migrated->document), strip_paths);
     if (!state) {
         return failure(state.error());
     }
@@ -103,8 +103,8 @@ Result<ReadOutcome> restore(Json document, bool strip_paths) {
 }
 
 /// Writes only what `read_document` will take back: valid UTF-8, within the cap.
-Result<std::string> file_text(const SessionState& state) {
-    std::string text = decode_utf8_lossy(to_pretty_text(state.to_json(session_timestamp_now())));
+Result<std::string> file_text(SessionState state) {
+    std::string text = decode_utf8_lossy(to_pretty_text(std::move(state).to_json(session_timestamp_now())));
     text += '\n';
     if (text.size() > SESSION_SIZE_CAP) {
         return failure(fmt::format("session too large ({} bytes > {} cap)", text.size(), SESSION_SIZE_CAP));
@@ -181,8 +181,8 @@ LoadReport SessionStore::load() const {
 }
 
 Result<SaveReport> SessionStore::save(const SessionState& state) const {
-    const auto repaired = restore(state.to_json(session_timestamp_now()), strip_paths || state.strip_paths);
-    const auto text = repaired ? file_text(repaired->state) : failure(repaired.error());
+    auto repaired = restore(state.to_json(session_timestamp_now()), strip_paths || state.strip_paths);
+    const auto text = repaired ? file_text(std::move(repaired->state)) : failure(repaired.error());
     if (!text) {
         return failure(text.error());
     }
@@ -196,11 +196,11 @@ Result<SaveReport> SessionStore::save(const SessionState& state) const {
 
 // Not a byte copy: a main file that does not read as a session must never replace a good backup.
 std::optional<std::string> SessionStore::back_up() const {
-    const auto previous = read_file(strip_paths, path_);
+    auto previous = read_file(strip_paths, path_);
     if (!previous) {
         return std::nullopt;
     }
-    const auto text = file_text(previous->state);
+    const auto text = file_text(std::move(previous->state));
     return text && write_atomic(backup_path(), *text) ? std::optional(backup_path()) : std::nullopt;
 }
 

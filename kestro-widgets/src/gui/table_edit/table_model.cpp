@@ -46,9 +46,12 @@ Result<TableModel> TableModel::create(std::vector<Column> columns, std::vector<C
         }
     }
     TableModel table(std::move(columns));
+    std::vector<SharedRow> made;
+    made.reserve(rows.size());
     for (Cells& cells : rows) {
-        table.state_.rows.push_back(table.make_row(std::move(cells)));
+        made.push_back(table.make_row(std::move(cells)));
     }
+    table.state_.rows.assign(std::move(made));
     table.take_baseline();
     return table;
 }
@@ -80,7 +83,7 @@ const TableRow& TableModel::row(std::size_t index) const {
 
 void TableModel::set_row_read_only(std::size_t index, bool read_only) {
     const TableRow& old = row(index);
-    state_.rows[index] = std::make_shared<TableRow>(TableRow{old.cells, old.id, read_only});
+    state_.rows.set(index, std::make_shared<TableRow>(TableRow{old.cells, old.id, read_only}));
 }
 
 bool TableModel::is_read_only(CellPosition cell) const {
@@ -130,7 +133,7 @@ void TableModel::begin_change(std::string label) {
 void TableModel::write(CellPosition cell, CellValue value) {
     auto changed = std::make_shared<TableRow>(row(cell.row));
     changed->cells[cell.column] = std::move(value);
-    state_.rows[cell.row] = std::move(changed);
+    state_.rows.set(cell.row, std::move(changed));
     cell_errors_.erase(cell);
 }
 
@@ -175,14 +178,14 @@ Result<> TableModel::delete_row(std::size_t row) {
         return failure(fmt::format("row {} is read-only", row + 1));
     }
     begin_change("Delete row");
-    state_.rows.erase(iterator_at(state_.rows, row));
+    state_.rows.erase(row);
     state_.rows_removed = true;
     clamp_cursor();
     return {};
 }
 
 void TableModel::insert_row(std::size_t index, Cells cells) {
-    state_.rows.insert(iterator_at(state_.rows, index), make_row(std::move(cells)));
+    state_.rows.insert(index, make_row(std::move(cells)));
     cursor.row = index;
     clamp_cursor();
 }
@@ -207,14 +210,30 @@ void TableModel::sort_by(std::size_t column, SortDirection direction) {
     begin_change("Sort by " + this->column(column).title);
     const bool descending = direction == SortDirection::Toggle ? state_.sort == TableSort{column, false}
                                                                : direction == SortDirection::Descending;
-    safe_stable_sort(state_.rows, [&](const SharedRow& first, const SharedRow& second) {
-        const CellValue& a = first->cells[column];
-        const CellValue& b = second->cells[column];
-        if (a.is_empty() || b.is_empty()) {
-            return !a.is_empty();
+    struct Keyed {
+        CellValue::SortKey key;
+        bool empty = false;
+        std::size_t index = 0;
+    };
+    std::vector<SharedRow> rows = state_.rows.to_vector();
+    std::vector<Keyed> keys;
+    keys.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CellValue& value = rows[i]->cells[column];
+        keys.push_back({value.sort_key(), value.is_empty(), i});
+    }
+    safe_stable_sort(keys, [&](const Keyed& a, const Keyed& b) {
+        if (a.empty || b.empty) {
+            return !a.empty;
         }
-        return descending ? b.sort_key() < a.sort_key() : a.sort_key() < b.sort_key();
+        return descending ? b.key < a.key : a.key < b.key;
     });
+    std::vector<SharedRow> sorted;
+    sorted.reserve(rows.size());
+    for (const Keyed& keyed : keys) {
+        sorted.push_back(std::move(rows[keyed.index]));
+    }
+    state_.rows.assign(std::move(sorted));
     state_.sort = {column, descending};
 }
 
@@ -223,18 +242,20 @@ void TableModel::move_column(std::size_t from, std::size_t to) {
     to = clamp_index(to, columns_.size());
     move_item(columns_, from, to);
 
-    std::unordered_map<SharedRow, SharedRow> replacements;  // so that what was shared stays shared
-    const auto move_in_row = [&](SharedRow& row) {
+    // So that what was shared stays shared.
+    std::unordered_map<SharedRow, SharedRow> replacements;
+    SharedBlocks<SharedRow>::MapMemo blocks;
+    const auto move_in_row = [&](const SharedRow& row) {
         SharedRow& replacement = replacements[row];
         if (!replacement) {
             auto copy = std::make_shared<TableRow>(*row);
             move_item(copy->cells, from, to);
             replacement = std::move(copy);
         }
-        row = replacement;
+        return replacement;
     };
     const auto move_in_state = [&](State& state) {
-        std::ranges::for_each(state.rows, move_in_row);
+        state.rows.map(move_in_row, blocks);
         if (state.sort) {
             state.sort->column = moved_index(state.sort->column, from, to);
         }
@@ -243,7 +264,7 @@ void TableModel::move_column(std::size_t from, std::size_t to) {
     std::ranges::for_each(undo_, move_in_state, &TableSnapshot::state);
     std::ranges::for_each(redo_, move_in_state, &TableSnapshot::state);
     for (auto& [id, row] : baseline_) {
-        move_in_row(row);
+        row = move_in_row(row);
     }
     cell_errors_.clear();
     ++revision_;
@@ -314,9 +335,7 @@ bool TableModel::has_unsaved_changes() const {
 
 void TableModel::take_baseline() {
     baseline_.clear();
-    for (const SharedRow& row : state_.rows) {
-        baseline_[row->id] = row;
-    }
+    state_.rows.for_each([&](const SharedRow& row) { baseline_[row->id] = row; });
 }
 
 void TableModel::mark_saved() {

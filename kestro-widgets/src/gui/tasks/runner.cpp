@@ -50,7 +50,7 @@ Result<TaskId> TaskRunner::submit(std::string name, TaskWork work, TaskOptions o
     if (shut_down_) {
         return failure("runner is shut down");
     }
-    if (max_queued && count_in(Queued) >= *max_queued) {
+    if (max_queued && queued_ >= *max_queued) {
         return failure(fmt::format("max_queued={} reached", *max_queued));
     }
     Task task{.id = next_id(),
@@ -60,6 +60,7 @@ Result<TaskId> TaskRunner::submit(std::string name, TaskWork work, TaskOptions o
               .max_attempts = options.retry.max_attempts,
               .created_at = now()};
     task.set_state(Queued, task.created_at, "");
+    ++queued_;
     submissions_.push_back({post_job(task.id, std::move(work), options.retry), std::move(options.hooks)});
     return tasks_.emplace_back(std::move(task)).id;
 }
@@ -74,6 +75,9 @@ bool TaskRunner::cancel(TaskId id) {
     const bool never_started = task->state == Queued && task->attempt == 0 && (job == nullptr || job->claim());
     if (job != nullptr) {
         job->token.cancel();
+    }
+    if (task->state == Queued) {
+        --queued_;
     }
     if (never_started) {
         task->set_state(Cancelled, now(), "cancelled queued");
@@ -108,6 +112,7 @@ Result<TaskId> TaskRunner::retry(TaskId id) {
     task->restart_progress(time);
     task->message = "re-queued";
     task->set_state(Queued, time, "manual retry");
+    ++queued_;
     return id;
 }
 
@@ -134,8 +139,12 @@ std::vector<AppliedEvent> TaskRunner::pump() {
         if (task == nullptr || is_final(task->state)) {
             continue;
         }
+        const bool was_queued = task->state == Queued;
         if (apply_report(*task, event.time, event.what) && seen.insert(event.id).second) {
             changed.push_back(event.id);
+        }
+        if (was_queued && task->state != Queued) {
+            --queued_;
         }
         if (is_final(task->state)) {
             outcomes.push_back(*task);
@@ -179,6 +188,9 @@ TaskId TaskRunner::insert_frozen(const FrozenTask& frozen) {
         task.rate = frozen.rate;
     }
     write_frozen_history(task, frozen, time);
+    if (task.state == Queued) {
+        ++queued_;
+    }
     submissions_.emplace_back();
     return tasks_.emplace_back(std::move(task)).id;
 }

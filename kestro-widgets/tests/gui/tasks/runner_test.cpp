@@ -152,6 +152,23 @@ TEST(TaskRunner, RefusesWhatItCannotDo) {
     EXPECT_EQ(runner.submit("c", succeed).error(), "runner is shut down");
 }
 
+TEST(TaskRunner, TheQueueLimitCountsOnlyTasksStillQueued) {
+    TaskRunner runner(1);
+    runner.max_queued = 1;
+    const Gate gate;
+    ASSERT_TRUE(runner.submit("held", gate));
+    pump_until(runner, [&] { return runner.tasks()[0].state == Running; });
+    ASSERT_TRUE(runner.submit("waiting", succeed));
+    EXPECT_EQ(runner.submit("refused", succeed).error(), "max_queued=1 reached");
+    EXPECT_TRUE(runner.cancel(2));
+    EXPECT_EQ(runner.submit("after a cancel", succeed), 3U);
+    EXPECT_EQ(runner.retry(2), 2U) << "a retry is not held to the limit, but it counts";
+    EXPECT_EQ(runner.submit("refused again", succeed).error(), "max_queued=1 reached");
+    gate.opened.cancel();
+    settle(runner);
+    EXPECT_EQ(runner.submit("once they ran", succeed), 4U);
+}
+
 TEST(TaskRunner, AHookThatRetriesAnotherTaskDoesNotHideItsOutcome) {
     TaskRunner runner(1);
     int failures = 0;

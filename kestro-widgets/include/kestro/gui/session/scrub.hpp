@@ -30,9 +30,9 @@ bool is_secret_key(std::string_view key);
 // member is left out, a dropped element becomes null, and a dropped `value` gives nothing.
 
 /// Removes the members with secret keys. Keeps 6 levels, 500 characters of a text and 80 of a key.
-std::optional<SessionJson> scrub_extra_json(const SessionJson& value, std::size_t depth = 0);
+std::optional<SessionJson> scrub_extra_json(SessionJson value, std::size_t depth = 0);
 
 /// Removes the members that are not in `DOCK_KEYS`. Keeps 32 levels and 120 characters of a text.
-std::optional<SessionJson> sanitize_dock_json(const SessionJson& value, std::size_t depth = 0);
+std::optional<SessionJson> sanitize_dock_json(SessionJson value, std::size_t depth = 0);
 
 }  // namespace kestro::session

@@ -38,8 +38,10 @@ public:
                                 const docking::DockLayout* layout, TabViews views, SessionJson extra, bool strip_paths);
 
     /// Fails only for what is no map of version 3 (see `migrate_session`). Any other damage is repaired.
-    [[nodiscard]] static Result<SessionState> from_json(const SessionJson& value, bool strip_paths);
-    SessionJson to_json(std::string_view saved_at) const;
+    [[nodiscard]] static Result<SessionState> from_json(SessionJson value, bool strip_paths);
+    SessionJson to_json(std::string_view saved_at) const&;
+    /// The same, taking the dock and the extra data along in place of copying them.
+    SessionJson to_json(std::string_view saved_at) &&;
 
     /// Cleans every text, drops repeated tabs and an unknown theme, makes `active_id` and `mru` agree with the open
     /// tabs, and scrubs `dock` and `extra`. The window and the views' values stay as they are.
@@ -64,6 +66,7 @@ public:
     bool dock_dropped = false;               ///< `from_json` removed a dock that does not restore
 
 private:
+    SessionJson document(std::string_view saved_at, SessionJson dock_json, SessionJson extra_json) const;
     void clean_tab_references();
     void reconcile_tab_references();
 };

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "kestro/gui/table_edit/column.hpp"
+#include "kestro/gui/table_edit/shared_blocks.hpp"
 
 namespace kestro::table_edit {
 
@@ -134,7 +135,7 @@ private:
     using SharedRow = std::shared_ptr<const TableRow>;
 
     struct State {
-        std::vector<SharedRow> rows;
+        SharedBlocks<SharedRow> rows;
         std::optional<TableSort> sort;
         bool rows_removed = false;
     };

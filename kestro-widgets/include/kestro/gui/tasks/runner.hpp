@@ -92,7 +92,7 @@ public:
 
     TaskId insert_frozen(const FrozenTask& frozen);
 
-    /// Null for an unknown id; valid until a task is added.
+    /// Null for an unknown id; valid until a task is added. Its state is the runner's to change.
     Task* task_mut(TaskId id);
 
     /// In the order of their submission.
@@ -121,6 +121,7 @@ private:
     // Tasks are never removed, so both lists are indexed by id - 1.
     std::vector<Task> tasks_;
     std::vector<Submission> submissions_;
+    std::size_t queued_ = 0;  ///< tasks in the Queued state, so that a submission need not count them
     bool shut_down_ = false;
 };
 
