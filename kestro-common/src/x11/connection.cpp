@@ -62,13 +62,19 @@ Result<> X11Connection::set_up() {
         {"WM_PROTOCOLS", atoms_.wm_protocols},
         {"_NET_ACTIVE_WINDOW", atoms_.net_active_window},
     };
-    for (const auto& [name, atom] : wanted) {
-        const auto length = static_cast<std::uint16_t>(name.size());
-        const auto interned = reply(xcb_intern_atom_reply, xcb_intern_atom(get(), false, length, name.data()));
+    // All are asked for before the first answer is awaited: one round trip.
+    std::array<xcb_intern_atom_cookie_t, std::size(wanted)> cookies{};
+    for (std::size_t i = 0; i < cookies.size(); ++i) {
+        const std::string_view name = wanted[i].first;
+        cookies[i] = xcb_intern_atom(get(), false, static_cast<std::uint16_t>(name.size()), name.data());
+    }
+    for (std::size_t i = 0; i < cookies.size(); ++i) {
+        const auto interned =
+            i == 0 ? reply(xcb_intern_atom_reply, cookies[i]) : later_reply(xcb_intern_atom_reply, cookies[i]);
         if (!interned) {
             return failure(interned.error());
         }
-        atom = (*interned)->atom;
+        wanted[i].second = (*interned)->atom;
     }
     return {};
 }

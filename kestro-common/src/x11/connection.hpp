@@ -77,6 +77,14 @@ public:
     [[nodiscard]] Result<XcbPtr<Reply>> reply(Reply* (*fetch)(xcb_connection_t*, Cookie, xcb_generic_error_t**),
                                               Cookie cookie) {
         ++round_trips_;
+        return later_reply(fetch, cookie);
+    }
+
+    /// Like `reply`, for a request sent together with one whose reply was awaited first, so that its own reply
+    /// came in the same round trip.
+    template <typename Reply, typename Cookie>
+    [[nodiscard]] Result<XcbPtr<Reply>> later_reply(Reply* (*fetch)(xcb_connection_t*, Cookie, xcb_generic_error_t**),
+                                                    Cookie cookie) {
         xcb_generic_error_t* error = nullptr;
         XcbPtr<Reply> answer(fetch(get(), cookie, &error));
         if (!answer) {

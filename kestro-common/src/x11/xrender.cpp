@@ -61,14 +61,15 @@ XId root_visual_format(const FormatsReply& reply, const X11Connection& connectio
 bool query_formats(XRenderState& state, X11Connection& connection) {
     // libxcb closes the connection on a request to an extension that the server lacks.
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection.get(), &xcb_render_id);
-    if (extension == nullptr || extension->present == 0 ||
-        !connection.reply(xcb_render_query_version_reply,
-                          xcb_render_query_version(connection.get(), kRenderMajorVersion, kRenderMinorVersion))) {
+    if (extension == nullptr || extension->present == 0) {
         return false;
     }
-    const auto formats =
-        connection.reply(xcb_render_query_pict_formats_reply, xcb_render_query_pict_formats(connection.get()));
-    if (!formats) {
+    // Both questions go out before the first answer is awaited: one round trip.
+    const auto version_cookie = xcb_render_query_version(connection.get(), kRenderMajorVersion, kRenderMinorVersion);
+    const auto formats_cookie = xcb_render_query_pict_formats(connection.get());
+    const auto version = connection.reply(xcb_render_query_version_reply, version_cookie);
+    const auto formats = connection.later_reply(xcb_render_query_pict_formats_reply, formats_cookie);
+    if (!version || !formats) {
         return false;
     }
     state.argb32_format = first_format(**formats, is_argb32);
