@@ -123,7 +123,7 @@ Result<std::vector<CsvBar>> parse_ohlcv_csv(std::string_view text) {
     std::vector<CsvBar> bars;
     bars.reserve(most_rows(text));
     bool first = true;
-    LineReader reader(without_byte_order_mark(text));
+    LineReader reader(text);
     while (const auto line = reader.next()) {
         const std::string_view content = trim(line->text);
         if (content.empty() || content.starts_with('#')) {

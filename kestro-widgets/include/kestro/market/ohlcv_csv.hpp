@@ -10,7 +10,8 @@
 
 namespace kestro {
 
-/// Skips a byte-order mark, a header, blank lines and '#' comments. The first bad line fails the whole read.
+/// Skips a header, blank lines and '#' comments. The first bad line fails the whole read. A byte-order mark is
+/// not removed: it is harmless before a header and makes a first data line's date fail.
 [[nodiscard]] Result<std::vector<CsvBar>> parse_ohlcv_csv(std::string_view text);
 
 /// With a header, and numbers that read back exactly.
