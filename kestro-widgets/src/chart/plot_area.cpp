@@ -83,8 +83,8 @@ void PlotArea::column(int x, int width, double from_value, double to_value) cons
 void PlotArea::paint_grid(const Style& style, Rgb line_color, Rgb label_color) const {
     const Style labels{.font_metrics = style.font_metrics, .text = label_color.to_u32()};
     const std::vector<double> ticks = axis_ticks(range);
-    // A label ends 6 px left of the data and starts within the axis strip.
-    const int room = area.x - strip_left_ - 6;
+    // A label ends 6 px left of the data and starts within the axis strip, clear of the frame.
+    const int room = area.x - strip_left_ - 6 - 2;
     const std::vector<std::string> texts =
         axis_labels(range, ticks, [&](std::string_view label) { return style.text_width(label) <= room; });
     for (std::size_t i = 0; i < ticks.size(); ++i) {
