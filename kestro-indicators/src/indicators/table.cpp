@@ -305,7 +305,9 @@ std::vector<std::string_view> indicator_names() {
 }
 
 IndicatorColour series_colour(int base, int k) {
-    return INDICATOR_PALETTE[floor_mod(std::int64_t{base} + k, std::ssize(INDICATOR_PALETTE))];
+    // The sum wraps in 32 bits, as a caller holding an int expects; the unsigned detour keeps it defined.
+    const auto sum = static_cast<std::int32_t>(static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(k));
+    return INDICATOR_PALETTE[floor_mod(sum, static_cast<std::int32_t>(std::size(INDICATOR_PALETTE)))];
 }
 
 }  // namespace kestro

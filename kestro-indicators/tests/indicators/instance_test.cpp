@@ -53,6 +53,10 @@ TEST(Lookup, WantsTheExactName) {
 TEST(Lookup, SeriesColoursWrapBothWays) {
     EXPECT_EQ(series_colour(13, 1), (IndicatorColour{0.13, 0.35, 0.85}));
     EXPECT_EQ(series_colour(-1, 0), (IndicatorColour{0.6, 0.2, 0.2}));
+    // base + k wraps in 32 bits: INT_MAX + 1 is INT_MIN, whose floor remainder by 14 is 12, and
+    // INT_MIN - 1 is INT_MAX, whose remainder is 1.
+    EXPECT_EQ(series_colour(std::numeric_limits<int>::max(), 1), (IndicatorColour{0.25, 0.25, 0.7}));
+    EXPECT_EQ(series_colour(std::numeric_limits<int>::min(), -1), (IndicatorColour{0.95, 0.55, 0.1}));
 }
 
 TEST(Instance, GivenValuesReplaceTheDefaultsByPosition) {

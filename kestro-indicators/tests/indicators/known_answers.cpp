@@ -115,6 +115,15 @@ std::vector<Bar> sample_bars(std::size_t count) {
     return bars;
 }
 
+Series printed_series(std::string_view script) {
+    Series numbers;
+    const std::string printed = run_python(script);
+    for (const std::string_view number : words(printed)) {
+        numbers.push_back(parse_f64(number).value());
+    }
+    return numbers;
+}
+
 IndicatorOutput compute(std::string_view spec, Bars bars) {
     return parse_spec(spec).value().compute(bars);
 }

@@ -22,6 +22,9 @@ std::vector<Bar> sample_bars(std::size_t count);
 /// The outputs for a text such as "SMA(3)".
 IndicatorOutput compute(std::string_view spec, Bars bars);
 
+/// The numbers that a Python script prints, separated by spaces, read back exactly.
+Series printed_series(std::string_view script);
+
 /// Equal within nine digits, with NaN at the same positions.
 testing::AssertionResult same_series(const Series& actual, const Series& expected);
 

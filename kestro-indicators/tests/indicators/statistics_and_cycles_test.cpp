@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "known_answers.hpp"
 
 namespace kestro::test {
@@ -51,6 +53,35 @@ TEST(Statistics, EqualClosesHaveExactlyNoSpread) {
     EXPECT_EQ(first_value(compute("Z-Score", flat).at(0)), flat.size());
     EXPECT_EQ(first_value(compute("R-Squared", flat).at(0)), flat.size());
     EXPECT_EQ(compute("Kurtosis", flat).at(0).back(), -3);
+}
+
+// Quarter steps keep every window sum exact, so the mean is the same however it is summed; what is left to
+// differ is the rounding of each step, which must be that of the written definition.
+constexpr std::string_view kQuarterCloses = "100.25, 101.75, 99.5, 102.5, 98.75, 103.25, 97.5, 104.75, 99.0, 101.25";
+
+TEST(Statistics, MomentsRaiseEachDistanceWithThePowerFunction) {
+    const std::vector<Bar> bars = bars_at(printed_series(fmt::format("print(*[{}])", kQuarterCloses)));
+    for (const int order : {3, 4}) {
+        const Series expected = printed_series(fmt::format(R"(
+from math import pow, sqrt
+c, n, k = [{}], 5, {}
+out = []
+for i in range(n - 1, len(c)):
+    mean = sum(c[i - n + 1:i + 1]) / n
+    spread = 0.0
+    for j in range(i, i - n, -1):
+        spread += (c[j] - mean) * (c[j] - mean)
+    spread = sqrt(spread / n)
+    moment = 0.0
+    for j in range(i, i - n, -1):
+        moment += pow(c[j] - mean, float(k))
+    out.append(moment / n / pow(spread, float(k)) - (3 if k == 4 else 0))
+print(*out)
+)",
+                                                           kQuarterCloses, order));
+        const Series actual = compute(order == 3 ? "Skewness(5)" : "Kurtosis(5)", bars).at(0);
+        EXPECT_EQ(Series(actual.begin() + 4, actual.end()), expected) << order;
+    }
 }
 
 TEST(Cycles, IndicatorsMatchTheirFormulas) {

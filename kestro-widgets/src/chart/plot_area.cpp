@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "kestro/market/axis_value.hpp"
 #include "kestro/paint/draw_text.hpp"
 #include "kestro/paint/faces.hpp"
 
@@ -36,7 +35,12 @@ IndexRange visible_bars(const ChartView& view, std::size_t length, std::size_t s
 }
 
 PlotArea::PlotArea(Painter& target, const ChartView& view, std::size_t length, const ValueRange& value_range)
-    : Pen(target), area(view.data_area()), range(value_range), first_(view.view_first), slot_(view.slot(length)) {
+    : Pen(target),
+      area(view.data_area()),
+      range(value_range),
+      strip_left_(view.plot.x),
+      first_(view.view_first),
+      slot_(view.slot(length)) {
     painter.set_line_width(1);
 }
 
@@ -78,11 +82,17 @@ void PlotArea::column(int x, int width, double from_value, double to_value) cons
 
 void PlotArea::paint_grid(const Style& style, Rgb line_color, Rgb label_color) const {
     const Style labels{.font_metrics = style.font_metrics, .text = label_color.to_u32()};
-    for (const double tick : axis_ticks(range)) {
-        const int y = px(y_of(tick));
-        const std::string label = format_axis_value(tick);
+    const std::vector<double> ticks = axis_ticks(range);
+    // A label ends 6 px left of the data and starts within the axis strip, clear of the frame.
+    const int room = area.x - strip_left_ - 6 - 2;
+    const std::vector<std::string> texts =
+        axis_labels(range, ticks, [&](std::string_view label) { return style.text_width(label) <= room; });
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const int y = px(y_of(ticks[i]));
         line({area.x, y}, {area.right(), y}, line_color);
-        draw_text_at(painter, labels, area.x - style.text_width(label) - 6, y + 4, label);
+        if (i < texts.size()) {
+            draw_text_at(painter, labels, area.x - style.text_width(texts[i]) - 6, y + 4, texts[i]);
+        }
     }
 }
 

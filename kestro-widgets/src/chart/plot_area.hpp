@@ -49,6 +49,7 @@ public:
     const ValueRange range;
 
 private:
+    int strip_left_;
     double first_;
     double slot_;
 };

@@ -123,7 +123,7 @@ std::size_t most_ohlcv_rows(std::string_view text) {
 Result<std::size_t> scan_ohlcv_csv(std::string_view text, const std::function<void(const CsvBarView&)>& take) {
     std::size_t count = 0;
     bool first = true;
-    LineReader reader(without_byte_order_mark(text));
+    LineReader reader(text);
     while (const auto line = reader.next()) {
         const std::string_view content = trim(line->text);
         if (content.empty() || content.starts_with('#')) {

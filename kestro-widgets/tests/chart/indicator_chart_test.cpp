@@ -83,7 +83,37 @@ TEST(IndicatorChart, LinesStayInsideThePlotAndFlatPricesKeepAGrid) {
     }
     IndicatorChart flat("", "SMA", kBounds);
     flat.set_bars(std::vector(30, Bar{1e16, 1e16, 1e16, 1e16}));
-    EXPECT_NEAR(static_cast<double>(painted(flat).texts().size()), 8, 4);
+    const auto grid_lines = std::ranges::count_if(painted(flat).calls_of(Line), [](const test::DrawCall& call) {
+        return call.box.x == 56 && call.box.width == 500 && call.box.height == 0;
+    });
+    EXPECT_NEAR(static_cast<double>(grid_lines), 8, 4);
+}
+
+TEST(IndicatorChart, AxisLabelsFitTheStripAndDiffer) {
+    const struct {
+        std::vector<double> volumes;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {{1e9, 3e9}, {"0", "0.5B", "1B", "1.5B", "2B", "2.5B", "3B"}},
+        {{0.001, 0.006}, {"0", "0.001", "0.002", "0.003", "0.004", "0.005", "0.006"}},
+    };
+    for (const auto& [volumes, labels] : cases) {
+        IndicatorChart chart("", "Volume", kBounds);
+        std::vector<Bar> bars;
+        for (const double volume : volumes) {
+            bars.push_back({1, 1, 1, 1, volume});
+        }
+        chart.set_bars(bars);
+        const auto texts = painted(chart).calls_of(Text);
+        std::vector<std::string> drawn;
+        for (const test::DrawCall& text : texts) {
+            if (text.box.x < 56) {
+                EXPECT_GE(text.box.x, 0) << text.text;
+                drawn.push_back(text.text);
+            }
+        }
+        EXPECT_EQ(drawn, labels);
+    }
 }
 
 }  // namespace

@@ -91,9 +91,14 @@ TEST(XGraph, GridHasRoundStepsAndAlwaysEnds) {
     // The first tick is a negative zero: ceil(-0.3) x 20.
     EXPECT_EQ(painted(*line_chart({0, kNaN, 100, kInfinity})).texts(), (Texts{"-0", "20", "40", "60", "80", "100"}));
     EXPECT_EQ(painted(*line_chart({})).texts(), (Texts{"0", "0.2", "0.4", "0.6", "0.8", "1"}));
+    // Flat data keeps a grid; its lines are too close to be told apart, so only the first of a run is labelled.
     for (const Values& values : {Values{5e6, 5e6}, {1e16, 1e16 + 2}, {-5, -5}}) {
-        const std::size_t labels = painted(*line_chart(values)).texts().size();
-        EXPECT_TRUE(labels >= 3 && labels <= 12) << values[0] << ": " << labels;
+        const auto painter = painted(*line_chart(values));
+        const auto grid_lines = std::ranges::count_if(painter.calls_of(Line), [](const test::DrawCall& call) {
+            return call.box.x == 56 && call.box.width == 500 && call.box.height == 0;
+        });
+        EXPECT_TRUE(grid_lines >= 3 && grid_lines <= 12) << values[0] << ": " << grid_lines;
+        EXPECT_EQ(painter.texts().size(), 1U) << values[0];
     }
     for (const ValueRange range : {ValueRange{1, 1}, {2, 1}, {-1e308, 1e308}, {1e20, 1e20 + 16384}, {kNaN, 1}}) {
         EXPECT_EQ(axis_ticks(range), Values{}) << range.low;
@@ -130,6 +135,32 @@ TEST(XGraph, VisibleRangeIsPaddedBySixPercent) {
     const ValueRange range = compute_visible_y_range(*line_chart(values));
     EXPECT_DOUBLE_EQ(range.low, 4.6 - 1e-9);
     EXPECT_DOUBLE_EQ(range.high, 105.4 + 1e-9);
+}
+
+TEST(ValueAxis, LabelsFitTheirStripAndTellTicksApart) {
+    const auto within = [](std::size_t chars) {
+        return [chars](std::string_view text) { return text.size() <= chars; };
+    };
+    const struct {
+        ValueRange range;
+        std::size_t chars;
+        Texts labels;
+    } cases[] = {
+        {{100, 110}, 7, {"100", "102", "104", "106", "108", "110"}},
+        {{-0.25, 0.25}, 7, {"-0.2", "-0.1", "0", "0.1", "0.2"}},
+        {{0.0005, 0.0065}, 7, {"0.001", "0.002", "0.003", "0.004", "0.005", "0.006"}},
+        {{0, 3e9}, 7, {"0", "0.5B", "1B", "1.5B", "2B", "2.5B", "3B"}},
+        {{0, 3e9}, 12, {"0", "500000000", "1000000000", "1500000000", "2000000000", "2500000000", "3000000000"}},
+        {{-12e6, 0}, 7, {"-12M", "-10M", "-8M", "-6M", "-4M", "-2M", "0"}},
+        {{0, 6e20}, 7, {"0", "1e20", "2e20", "3e20", "4e20", "5e20", "6e20"}},
+        {{0, 6e-7}, 7, {"0", "1e-7", "2e-7", "3e-7", "4e-7", "5e-7", "6e-7"}},
+        {{1e9, 1e9 + 6}, 7, {"1B", "", "", "", "", "", ""}},
+        {{1e9, 1e9 + 6}, 1, {}},
+    };
+    for (const auto& [range, chars, labels] : cases) {
+        const Values ticks = axis_ticks(range);
+        EXPECT_EQ(axis_labels(range, ticks, within(chars)), labels) << range.low << " " << range.high;
+    }
 }
 
 TEST(XGraph, LinesBreakAtGapsAndAreCutAtThePlotsEdge) {

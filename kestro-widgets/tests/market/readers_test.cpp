@@ -34,7 +34,7 @@ std::string error_of(const auto& result) {
 TEST(PlainCsv, SkipsWhatIsNoData) {
     const std::string row = "2024-01-02,10,11,9,10.5,1200";
     for (const std::string& text :
-         {row, "date,open\n" + row, kMark + row, "title\r\n\n  # note\n " + row + ",x,y \r\n"}) {
+         {row, "date,open\n" + row, kMark + "date,open\n" + row, "title\r\n\n  # note\n " + row + ",x,y \r\n"}) {
         EXPECT_EQ(parse_market_csv(text), (BarList{{"2024-01-02", 10, 11, 9, 10.5, 1200}})) << text;
     }
     EXPECT_EQ(parse_ohlcv_csv("20240102,+1.,.5,2e3,-4"), (BarList{{"20240102", 1, 0.5, 2000, -4, 0}}));
@@ -60,6 +60,8 @@ TEST(PlainCsv, NamesTheFirstBadLine) {
         {"2024-01-02,1,2,3,4,", R"(line 1: "" is not a finite number)"},
         {"2024-01-02,1,1e999,x,4", R"(line 1: "1e999" is not a finite number)"},
         {"2024-01-02,1,2,3,4.5.6", R"(line 1: "4.5.6" is not a finite number)"},
+        {kMark + "2024-01-02,1,2,3,4",
+         R"(line 1: bad date "\u{feff}2024-01-02" (expected YYYY-MM-DD, YYYY/MM/DD, YYYYMMDD, or epoch seconds))"},
         {"h\nh", "line 2: expected at least 5 columns (date,open,high,low,close), got 1"},
     };
     for (const auto& [text, message] : cases) {

@@ -11,12 +11,12 @@ Series moments_core(Bars bars, Params params) {
     const Series close = closes(bars);
     const Series mean = sma(close, n);
     const Series sums = window_sums(close.size(), n, [&](std::size_t i, std::size_t k) {
-        const double distance = close[i - k] - mean[i];
-        return distance * distance * (Order == 3 ? distance : distance * distance);
+        // A general power, as the spread's below: repeated products round differently.
+        return std::pow(close[i - k] - mean[i], static_cast<double>(Order));
     });
     return zip(sums, stdev_about(close, mean, n), [n](double sum, double spread) {
         const double moment = sum / static_cast<double>(n);
-        return spread > 0.0 ? moment / std::pow(spread, Order) : moment;
+        return spread > 0.0 ? moment / std::pow(spread, static_cast<double>(Order)) : moment;
     });
 }
 

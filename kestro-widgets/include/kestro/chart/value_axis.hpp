@@ -1,6 +1,10 @@
 // The range of values that a chart shows, and its grid.
 #pragma once
 
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "kestro/base/numbers.hpp"
@@ -28,5 +32,12 @@ struct ValueRange {
 
 /// About six multiples of 1, 2 or 5 times a power of ten. None when no such step can cross the range.
 std::vector<double> axis_ticks(const ValueRange& range);
+
+/// The labels of the ticks of `range`: with two decimals, or more where the step is finer, so that no two read
+/// alike. Labels that `fits` refuses are written in thousands (K, M, B, T), then with a power of ten. Where no
+/// form tells the ticks apart and fits, a run of equal labels keeps only its first, and the others are empty.
+/// None when nothing fits.
+std::vector<std::string> axis_labels(const ValueRange& range, std::span<const double> ticks,
+                                     const std::function<bool(std::string_view)>& fits);
 
 }  // namespace kestro

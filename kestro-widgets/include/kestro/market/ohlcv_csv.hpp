@@ -11,7 +11,8 @@
 
 namespace kestro {
 
-/// Skips a byte-order mark, a header, blank lines and '#' comments. The first bad line fails the whole read.
+/// Skips a header, blank lines and '#' comments. The first bad line fails the whole read. A byte-order mark is
+/// not removed: it is harmless before a header and makes a first data line's date fail.
 [[nodiscard]] Result<std::vector<CsvBar>> parse_ohlcv_csv(std::string_view text);
 
 /// Reads as `parse_ohlcv_csv` does, handing each bar to `take` in order, and returns their count. After a failure
