@@ -102,10 +102,9 @@ void sorts_of_the_keys(benchmark::State& state) {
 
 const Scaling kEdits("100 edits and a sort on 10,000 rows", 10'000, edit_and_sort);
 const Comparison kLargeEdits("an edit at 1M rows, against one at 1,000", 15.0, large_edits, small_edits);
-const Comparison kEditMemory("memory of 100 edits, against the 1M-row table", 0.1, memory_of_edits,
-                             memory_of_table, Measure::Bytes);
-const Comparison kSorts("sorting 1M rows by a text, against the texts", 2.0, sorts,
-                        sorts_of_the_keys);
+const Comparison kEditMemory("memory of 100 edits, against the 1M-row table", 0.1, memory_of_edits, memory_of_table,
+                             Measure::Bytes);
+const Comparison kSorts("sorting 1M rows by a text, against the texts", 2.0, sorts, sorts_of_the_keys);
 
 }  // namespace
 }  // namespace kestro::bench

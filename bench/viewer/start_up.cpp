@@ -53,8 +53,9 @@ const std::string& million_row_file() {
         std::string text = "date,open,high,low,close,volume\n";
         for (std::int64_t row = 0; row < 1'000'000; ++row) {
             const double open = 100.0 + 40.0 * std::sin(static_cast<double>(row) * 0.37);
-            text += fmt::format("{},{:.2f},{:.2f},{:.2f},{:.2f},{}\n", format_unix_seconds(row * kSecondsPerDay).substr(0, 10),
-                                open, open + 1.5, open - 1.25, open + 0.5, 500'000 + row);
+            text += fmt::format("{},{:.2f},{:.2f},{:.2f},{:.2f},{}\n",
+                                format_unix_seconds(row * kSecondsPerDay).substr(0, 10), open, open + 1.5, open - 1.25,
+                                open + 0.5, 500'000 + row);
         }
         return folder.write("bars.csv", text);
     }();

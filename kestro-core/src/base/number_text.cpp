@@ -36,7 +36,8 @@ template <std::floating_point F>
 Decimal shortest_decimal(F value) {
     Decimal decimal{.negative = std::signbit(value)};
     char* const start = decimal.buffer.data();
-    char* const end = std::to_chars(start, start + decimal.buffer.size(), std::abs(value), std::chars_format::scientific).ptr;
+    char* const end =
+        std::to_chars(start, start + decimal.buffer.size(), std::abs(value), std::chars_format::scientific).ptr;
     // d[.ddd]e±xx
     char* const mark = std::find(start, end, 'e');
     char* const digits_end = mark == start + 1 ? mark : std::copy(start + 2, mark, start + 1);

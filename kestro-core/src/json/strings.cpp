@@ -82,9 +82,8 @@ void append_json_escaped(std::string& out, std::string_view text, ShortEscapes s
     const bool all_short = short_escapes == ShortEscapes::TabAndLineEnds;
     while (!text.empty()) {
         // Runs that need no escape go in whole.
-        const auto plain = std::ranges::find_if(text, [](char c) {
-            return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
-        });
+        const auto plain = std::ranges::find_if(
+            text, [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
         out.append(text.begin(), plain);
         text.remove_prefix(static_cast<std::size_t>(plain - text.begin()));
         if (text.empty()) {

@@ -42,9 +42,7 @@ TEST(SharedBlocks, BehavesAsAVectorWhoseCopiesStayAsTheyWere) {
                 blocks.erase(at);
                 plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(at));
                 break;
-            default:
-                blocks.push_back(step);
-                plain.push_back(step);
+            default: blocks.push_back(step); plain.push_back(step);
         }
     }
     EXPECT_EQ(contents(blocks), plain);
