@@ -62,7 +62,7 @@ public:
 private:
     std::vector<Bar> bars_;
     std::optional<IndicatorInstance> instance_;
-    SeriesCache<IndicatorCacheKey, IndicatorOutput> output_cache_;
+    SeriesCache<OutputKey, IndicatorOutput> output_cache_;
 };
 
 /// The base name is the indicator. The chart has a focus and a style of its own, and they are the ones that count.

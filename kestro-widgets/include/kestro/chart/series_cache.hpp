@@ -112,5 +112,6 @@ struct IndicatorCacheKey {
 
     bool operator==(const IndicatorCacheKey&) const = default;
 };
+using OutputKey = IndicatorCacheKey;
 
 }  // namespace kestro
