@@ -58,6 +58,7 @@ GraphColours colours_of(const Theme& theme) {
 
 XGraph::XGraph(std::string name, std::string kind, const Rect& bounds)
     : Widget(std::move(name), std::move(kind), bounds), view(bounds) {
+    refuse_nan_bounds();
     base_mut().text = "Graph";
     if (const auto* line = std::ranges::find(kKindLines, base_name(), &KindLine::kind); line != std::end(kKindLines)) {
         colours.line = line->colour;

@@ -8,7 +8,9 @@
 namespace kestro {
 
 PilotWidget::PilotWidget(const PilotKind& kind, const Rect& bounds)
-    : Widget(std::string(kind.class_name), std::string(kind.class_name), bounds), kind_(kind) {}
+    : Widget(std::string(kind.class_name), std::string(kind.class_name), bounds), kind_(kind) {
+    refuse_nan_bounds();
+}
 
 bool PilotWidget::set_prop(std::string_view name, std::string_view value) {
     if (!kind_.find_prop(name)) {

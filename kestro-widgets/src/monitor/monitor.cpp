@@ -57,6 +57,7 @@ ProcessColumn column_at(const Rect& box, int x) {
 
 MonitorWidget::MonitorWidget(std::string name, std::string base_name, const Rect& bounds, ProbeHost host)
     : ActivatableWidget(std::move(name), std::move(base_name), bounds), host_(std::move(host)) {
+    refuse_nan_bounds();
     if (const Look* look = std::ranges::find(kLooks, this->base_name(), &Look::base_name); look != std::end(kLooks)) {
         kind_ = static_cast<MonitorKind>(look - kLooks);
         seed();

@@ -28,6 +28,7 @@ Spreadsheet::Spreadsheet(std::string name, std::string kind, const Rect& bounds)
               .selected_header = theme_remap({198, 220, 245}),
               .selected_cell = theme_remap({220, 235, 250})},
       default_col_width_(kColumnWidth) {
+    refuse_nan_bounds();
     base_mut().text = "Spreadsheet";
 }
 

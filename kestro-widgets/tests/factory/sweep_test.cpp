@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "kestro/base/ascii.hpp"
+#include "kestro/base/misuse.hpp"
 #include "kestro/base/numbers.hpp"
 #include "kestro/factory/factory.hpp"
 #include "kestro/style/theme.hpp"
@@ -58,10 +59,29 @@ void survive_odd_values(Widget& widget) {
         double min, max, value;
     } cases[] = {
         {0, 100, kNaN}, {-kInfinity, kInfinity, kInfinity}, {-1e300, 1e300, -1e300}, {0, 1e12, 1e12}, {10, 2, 5},
-        {kNaN, 1, 0}};
+    };
     for (const auto& [min, max, value] : cases) {
         widget.set_range(min, max);
         widget.set_value(value);
+        count_draw_calls(widget);
+    }
+}
+
+/// The monitor, the graph and the spreadsheet take a NaN bound for a fault of their caller; the other kinds keep
+/// their value.
+void handle_nan_bounds(Widget& widget) {
+    const bool refused = widget.archetype() == Archetype::Monitor || widget.archetype() == Archetype::Graph ||
+                         widget.archetype() == Archetype::Spreadsheet;
+    widget.set_range(0, 100);
+    widget.set_value(40);
+    for (const auto& [min, max] : {std::pair{kNaN, 1.0}, {1.0, kNaN}}) {
+        if (refused) {
+            EXPECT_THROW(widget.set_range(min, max), Misuse);
+        } else {
+            widget.set_range(min, max);
+            widget.set_value(0);
+        }
+        EXPECT_EQ(widget.value(), 40);
         count_draw_calls(widget);
     }
 }
@@ -84,6 +104,7 @@ TEST_P(Sweep, EveryKindIsWhatItsRowSaysAndSurvives) {
         widget->set_text(entry.base_name);
         EXPECT_EQ(count_draw_calls(*widget) == 0, entry.name == "GtkInvisible");
         survive_odd_values(*widget);
+        handle_nan_bounds(*widget);
 
         std::mt19937 random(static_cast<std::uint32_t>(i));
         survive_odd_sizes(*create_widget(entry.name), random);

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "kestro/base/misuse.hpp"
 #include "kestro/base/number_text.hpp"
+#include "kestro/base/numbers.hpp"
 #include "kestro/gallery/pilot_widget.hpp"
 #include "kestro/gallery/pilots.hpp"
 #include "kestro/style/style.hpp"
@@ -130,6 +132,7 @@ TEST(PilotWidget, PaintsItsPropertiesInItsStyle) {
     EXPECT_TRUE(widget->mouse_release(410, 310, kLeftButton));
     EXPECT_EQ(widget->load_csv("a,b\n1,2\n").error(),
               "XVirtualList; plots no data series, so CSV data cannot be loaded into it");
+    EXPECT_THROW(widget->set_range(kNaN, 1), Misuse);
 }
 
 }  // namespace

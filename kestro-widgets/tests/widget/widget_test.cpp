@@ -2,6 +2,7 @@
 
 #include "kestro/base/numbers.hpp"
 #include "kestro/style/theme.hpp"
+#include "kestro/testing/misuse_message.hpp"
 #include "kestro/widget/activatable_widget.hpp"
 
 namespace kestro {
@@ -25,6 +26,24 @@ TEST(Widget, KeepsItsValueInAnyRange) {
         widget.set_value(150);
         EXPECT_EQ(widget.value(), after_set) << min;
     }
+}
+
+TEST(Widget, ANaNBoundCanBeRefusedAsMisuse) {
+    class Strict final : public ActivatableWidget {
+    public:
+        Strict() : ActivatableWidget("Strict", "", {0, 0, 10, 10}) { refuse_nan_bounds(); }
+        Archetype archetype() const override { return Archetype::Monitor; }
+        void paint(Painter& /*painter*/, const StyleSet& /*styles*/) override {}
+    } widget;
+    widget.set_range(10, 2);
+    EXPECT_EQ(widget.value(), 10);
+    EXPECT_EQ(test::misuse_message([&] { widget.set_range(kNaN, 5); }),
+              "min > max, or either was NaN. min = NaN, max = 5.0");
+    EXPECT_EQ(widget.min(), 10);
+    widget.base_mut().max = kNaN;
+    EXPECT_EQ(test::misuse_message([&] { widget.set_value(3); }),
+              "min > max, or either was NaN. min = 10.0, max = NaN");
+    EXPECT_EQ(widget.value(), 10);
 }
 
 TEST(Widget, HitTestFollowsTheCornersThatAreDrawn) {

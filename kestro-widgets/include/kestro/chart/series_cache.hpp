@@ -105,12 +105,13 @@ DecimationKey decimation_key(std::span<const GraphSeries> series, std::size_t fi
                              std::size_t buckets);
 
 /// Names an indicator's outputs over one buffer of bars.
-struct OutputKey {
+struct IndicatorCacheKey {
     const void* bars = nullptr;
     std::size_t bar_count = 0;
     std::uint64_t params_hash = 0;
 
-    bool operator==(const OutputKey&) const = default;
+    bool operator==(const IndicatorCacheKey&) const = default;
 };
+using OutputKey = IndicatorCacheKey;
 
 }  // namespace kestro

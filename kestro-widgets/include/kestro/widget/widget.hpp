@@ -64,7 +64,7 @@ public:
 
     // The value, which is kept within its range
     double value() const { return base_.value; }
-    virtual void set_value(double value) { base_.set_value(value); }
+    virtual void set_value(double value);
     double min() const { return base_.min; }
     double max() const { return base_.max; }
     void set_range(double min, double max);
@@ -238,9 +238,17 @@ public:
     virtual void set_reserved_flag1(bool) {}
     virtual void set_reserved_flag2(bool) {}
 
+protected:
+    /// For the kinds whose callers must never give a NaN bound: `set_value` and `set_range` then stop the program
+    /// instead of leaving the value as it is.
+    void refuse_nan_bounds() { nan_bounds_refused_ = true; }
+
 private:
+    void check_bounds(double min, double max) const;
+
     WidgetBase base_;
     std::string base_name_;
+    bool nan_bounds_refused_ = false;
 };
 
 }  // namespace kestro

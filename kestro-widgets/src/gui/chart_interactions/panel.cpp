@@ -97,7 +97,7 @@ void draw_texts(Painter& painter, const PanelPalette& palette, const Rect& box, 
     const int x = box.x + kTextInset;
     const int width = box.width - 2 * kTextInset;
     draw_text_clipped(painter, x, box.bottom() + 18, chart.readout_text(), palette.text, width);
-    draw_text_clipped(painter, x, box.bottom() + 38, chart.selection_summary(), palette.accent, width);
+    draw_text_clipped(painter, x, box.bottom() + 38, chart.selection_text(), palette.accent, width);
     draw_text_clipped(painter, x, box.bottom() + 58, legend_text(chart), palette.text_muted, width);
 }
 

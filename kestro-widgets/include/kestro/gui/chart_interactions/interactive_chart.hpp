@@ -153,6 +153,7 @@ public:
     std::optional<std::size_t> brush_anchor() const { return brush_anchor_; }
     std::optional<SelectionStats> selection_stats() const;
     std::string selection_summary() const;
+    std::string selection_text() const { return selection_summary(); }
 
     Event brush_begin(std::size_t bar);
     Event brush_update(std::size_t bar);
