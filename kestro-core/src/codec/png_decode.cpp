@@ -92,21 +92,28 @@ Result<> check_supported(const Chunks& chunks) {
     return {};
 }
 
-/// Every row with its filter byte in front, and nothing more.
+/// Every row with its filter byte in front, and nothing more. The whole stream is inflated, so that a fault
+/// anywhere in it is reported, and before anything about its size.
 Result<std::string> inflate_scanlines(const Header& header, std::string_view image_data) {
     constexpr const char* kTruncated = "truncated PNG pixel data";
     const std::optional<std::size_t> size = checked_mul(header.stride() + 1, header.height);
+    // A row without pixels still costs its filter byte.
+    const bool too_large = std::uint64_t{std::max(header.width, 1U)} * header.height > kMaxPixels;
+    Result<std::string> scanlines =
+        zlib_decompress(image_data, size && !too_large ? std::max(*size, kDefaultInflateLimit) : kDefaultInflateLimit);
+    if (!scanlines) {
+        return scanlines;
+    }
     if (!size) {
         return failure(kTruncated);
     }
-    // A row without pixels still costs its filter byte.
-    if (std::uint64_t{std::max(header.width, 1U)} * header.height > kMaxPixels) {
+    if (too_large) {
         return failure(fmt::format("PNG of {}x{} pixels is too large", header.width, header.height));
     }
-    Result<std::string> scanlines = zlib_decompress_prefix(image_data, *size);
-    if (scanlines && scanlines->size() < *size) {
+    if (scanlines->size() < *size) {
         return failure(kTruncated);
     }
+    scanlines->resize(*size);
     return scanlines;
 }
 
