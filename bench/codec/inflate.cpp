@@ -1,4 +1,4 @@
-// Inflating a screenshot. Both sides know its size beforehand, as a PNG reader does.
+// Inflating a screenshot. The reference knows its size beforehand.
 #include <random>
 
 #include <zlib.h>
@@ -47,7 +47,7 @@ const std::string& screenshot() {
 void inflate_screenshot(benchmark::State& state) {
     const std::string& stream = screenshot();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(zlib_decompress_prefix(stream, kSize).value());
+        benchmark::DoNotOptimize(zlib_decompress(stream).value());
     }
 }
 
