@@ -146,13 +146,15 @@ std::vector<std::size_t> candles_to_paint(const PlotArea& plot, const IndicatorC
         const CandleRows rows = candle_rows(plot, bars[i], chart.wicks);
         // A stem drawn upward might be rasterised otherwise, so it is always drawn, and covers nothing.
         const bool downward = !rows.stem || rows.stem->first <= rows.stem->second;
-        if (!downward || (rows.stem && !stems.covers(*rows.stem)) || (rows.body && !bodies.covers(*rows.body))) {
+        const bool new_stem = rows.stem && downward && !stems.covers(*rows.stem);
+        const bool new_body = rows.body && !bodies.covers(*rows.body);
+        if (!downward || new_stem || new_body) {
             kept.push_back(i);
         }
-        if (rows.stem && downward) {
+        if (new_stem) {
             stems.add(*rows.stem);
         }
-        if (rows.body) {
+        if (new_body) {
             bodies.add(*rows.body);
         }
     }
