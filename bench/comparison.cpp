@@ -67,8 +67,8 @@ public:
             const double median_ratio =
                 median(row.name + "/ours", row.measure) / median(row.name + "/reference", row.measure);
             fmt::print("{:<52} {:>11} {:>11} {:>8.3f} {:>8.3f} {:>8}\n", group_ + "/" + row.name,
-                       with_unit(ours, row.measure), with_unit(reference, row.measure), ours / reference,
-                       median_ratio, row.target);
+                       with_unit(ours, row.measure), with_unit(reference, row.measure), ours / reference, median_ratio,
+                       row.target);
         }
     }
 

@@ -94,9 +94,9 @@ void candles_first_frame(benchmark::State& state) {
 const Comparison kCandles{"candles, 1,000,000 against 10,000", 2.0, candles(1'000'000), candles(10'000)};
 const Comparison kIndicator{"200 bars of 1,000,000 against 1,000", 2.0, zoomed_indicator(1'000'000),
                             zoomed_indicator(1000)};
-const Comparison kIndicatorMotion{"indicator under the pointer, 1,000,000 bars against 10,000", 2.0,
-                                  indicator_under_pointer(1'000'000), indicator_under_pointer(10'000)};
-const Comparison kFirstFrame{"first frame of 1,000,000 bars, indicator against candles", 2.0, indicator_first_frame,
+const Comparison kIndicatorMotion{"indicator repaint, 1M bars against 10,000", 2.0, indicator_under_pointer(1'000'000),
+                                  indicator_under_pointer(10'000)};
+const Comparison kFirstFrame{"first frame, 1M-bar indicator against candles", 2.0, indicator_first_frame,
                              candles_first_frame};
 
 }  // namespace

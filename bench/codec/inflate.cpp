@@ -7,8 +7,9 @@
 #include <fstream>
 #include <random>
 
-#include <fmt/core.h>
 #include <zlib.h>
+
+#include <fmt/core.h>
 
 #include "kestro/codec/zlib.hpp"
 #include "kestro/paint/canvas.hpp"
@@ -81,8 +82,8 @@ std::string prices() {
         price = std::max(1.0, price + step(random));
         const double high = std::max(open, price) + std::abs(step(random)) / 2;
         const double low = std::min(open, price) - std::abs(step(random)) / 2;
-        csv += fmt::format("{},{:.2f},{:.2f},{:.2f},{:.2f},{}\n", 946'684'800 + std::int64_t{86'400} * day, open, high, low, price,
-                           500'000 + random() % 1'000'000);
+        csv += fmt::format("{},{:.2f},{:.2f},{:.2f},{:.2f},{}\n", 946'684'800 + std::int64_t{86'400} * day, open, high,
+                           low, price, 500'000 + random() % 1'000'000);
     }
     return csv;
 }
@@ -94,7 +95,8 @@ std::string photo() {
     std::string rgb;
     for (int y = 0; y < 720; ++y) {
         for (int x = 0; x < 1280; ++x) {
-            const double shade = 0.5 + 0.25 * std::sin(x * 0.011) * std::cos(y * 0.017) + 0.2 * std::sin((x + y) * 0.003);
+            const double shade =
+                0.5 + 0.25 * std::sin(x * 0.011) * std::cos(y * 0.017) + 0.2 * std::sin((x + y) * 0.003);
             for (const double tint : {1.0, 0.85, 0.65}) {
                 rgb += static_cast<char>(std::clamp(255.0 * shade * tint + noise(random), 0.0, 255.0));
             }

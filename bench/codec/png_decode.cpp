@@ -49,7 +49,8 @@ std::vector<std::uint8_t> photo_pixels() {
     rgb.reserve(std::size_t{kWidth} * kHeight * 3);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            const double shade = 0.5 + 0.25 * std::sin(x * 0.011) * std::cos(y * 0.017) + 0.2 * std::sin((x + y) * 0.003);
+            const double shade =
+                0.5 + 0.25 * std::sin(x * 0.011) * std::cos(y * 0.017) + 0.2 * std::sin((x + y) * 0.003);
             for (const double tint : {1.0, 0.85, 0.65}) {
                 rgb.push_back(static_cast<std::uint8_t>(std::clamp(255.0 * shade * tint + noise(random), 0.0, 255.0)));
             }

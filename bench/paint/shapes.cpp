@@ -124,7 +124,8 @@ std::vector<std::uint32_t> shapes_screen() {
     std::vector<std::uint32_t> pixels(std::size_t{kScreenWidth} * kScreenHeight);
     for (int y = 0; y < kScreenHeight; ++y) {
         for (int x = 0; x < kScreenWidth; ++x) {
-            pixels[std::size_t(y) * kScreenWidth + x] = argb[std::size_t(y % shape.height) * shape.width + x % shape.width];
+            pixels[std::size_t(y) * kScreenWidth + x] =
+                argb[std::size_t(y % shape.height) * shape.width + x % shape.width];
         }
     }
     return pixels;

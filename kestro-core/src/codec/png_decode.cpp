@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -51,7 +51,7 @@ struct Header {
 
 struct Chunks {
     std::optional<Header> header;
-    std::string_view palette;  ///< whole entries of three bytes
+    std::string_view palette;                  ///< whole entries of three bytes
     std::vector<std::string_view> image_data;  ///< joined, they are the zlib stream
 };
 

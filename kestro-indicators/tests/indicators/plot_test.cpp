@@ -55,8 +55,8 @@ TEST_F(Plot, ColumnLinesKeepTheEndsAndExtremesOfEachColumn) {
     const auto lines = layout_column_lines(kOverlay, {values}, viewport, bars);
     ASSERT_EQ(lines.size(), 1U);
     const auto at = [](double bar, double value) { return PlotPoint{100 + (bar + 0.5) / 4, 200 + (8 - value) * 10}; };
-    EXPECT_EQ(lines[0].points, (Points{at(0, 3), at(2, 5), at(3, 2), at(4, 2), at(5, 1), at(7, 6), at(8, 5),
-                                       at(10, 7), at(11, 3), at(12, 4), at(15, 4)}));
+    EXPECT_EQ(lines[0].points, (Points{at(0, 3), at(2, 5), at(3, 2), at(4, 2), at(5, 1), at(7, 6), at(8, 5), at(10, 7),
+                                       at(11, 3), at(12, 4), at(15, 4)}));
     EXPECT_EQ(lines[0].segment_starts, (std::vector<std::size_t>{0, 7}));
     // Where each bar has a column of its own, nothing goes.
     viewport.count = 4;

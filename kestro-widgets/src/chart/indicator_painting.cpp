@@ -180,8 +180,9 @@ std::vector<std::pair<Rect, Rgb>> histogram_rects(const IndicatorChart& chart, c
                                                   const ChartViewport& viewport) {
     const IndicatorInstance& indicator = *chart.instance();
     const bool single = chart.output && *chart.output < outputs.size();
-    const std::vector<PlotBar> bars = single ? indicator.plot_histogram({outputs[*chart.output]}, viewport, chart.bars())
-                                             : indicator.plot_histogram(outputs, viewport, chart.bars());
+    const std::vector<PlotBar> bars = single
+                                          ? indicator.plot_histogram({outputs[*chart.output]}, viewport, chart.bars())
+                                          : indicator.plot_histogram(outputs, viewport, chart.bars());
     std::vector<std::pair<Rect, Rgb>> rects;
     std::vector<std::pair<int, int>> rows;
     const auto flush = [&](const Rect& like, Rgb colour) {
