@@ -59,7 +59,7 @@ Body indicator_under_pointer(std::size_t count) {
     };
 }
 
-/// From new bars to the first picture, the indicator's outputs included.
+/// From parsed bars to the first picture: handing the bars over, whatever that prepares, and the first paint.
 void indicator_first_frame(benchmark::State& state) {
     const std::vector<Bar> bars = demo_bars(1'000'000);
     const StyleSet styles = test::loaded_styles();
@@ -67,9 +67,10 @@ void indicator_first_frame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         IndicatorChart chart("IndBollingerBands", "Bollinger Bands", kBounds);
-        chart.set_bars(bars);
+        std::vector<Bar> copy = bars;
         painter.calls.clear();
         state.ResumeTiming();
+        chart.set_bars(std::move(copy));
         chart.paint(painter, styles);
     }
 }
@@ -84,9 +85,10 @@ void candles_first_frame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const auto graph = new_xgraph("XGraph", kBounds);
-        graph->add_ohlc_series("prices", {}, prices, true);
+        std::vector<Ohlc> copy = prices;
         painter.calls.clear();
         state.ResumeTiming();
+        graph->add_ohlc_series("prices", {}, std::move(copy), true);
         graph->paint(painter, styles);
     }
 }
