@@ -252,6 +252,7 @@ struct IndicatorFrame {
     ChartViewport viewport;
     std::vector<std::size_t> candles;
     std::vector<PlotLine> lines;
+    std::vector<PlotMarker> markers;
     std::vector<std::pair<Rect, Rgb>> histogram;
 
     bool is_for(const IndicatorChart& chart, const std::shared_ptr<const IndicatorOutput>& series) const {
@@ -288,8 +289,11 @@ void lay_out_frame(IndicatorFrame& frame, const PlotArea& plot, const IndicatorC
     }
     if (chart.instance()->def->zero_based) {
         frame.histogram = histogram_rects(chart, *frame.outputs, frame.viewport);
-    } else {
-        frame.lines = chart.instance()->plot_column_lines(*frame.outputs, frame.viewport, chart.bars());
+        return;
+    }
+    frame.lines = chart.instance()->plot_column_lines(*frame.outputs, frame.viewport, chart.bars());
+    if (chart.instance()->def->pane == PaneKind::Markers) {
+        frame.markers = chart.instance()->plot_markers(*frame.outputs, frame.viewport, chart.bars());
     }
 }
 
@@ -307,10 +311,8 @@ void paint_outputs(const PlotArea& plot, const IndicatorChart& chart, const Indi
             paint_line(plot, frame.lines[k]);
         }
     }
-    if (indicator.def->pane == PaneKind::Markers) {
-        for (const PlotMarker& marker : indicator.plot_markers(*frame.outputs, frame.viewport, chart.bars())) {
-            paint_marker(plot.painter, marker);
-        }
+    for (const PlotMarker& marker : frame.markers) {
+        paint_marker(plot.painter, marker);
     }
 }
 
