@@ -36,7 +36,8 @@ std::string with_unit(double amount, Measure measure) {
     return amount < 1e6 ? fmt::format("{:.1f} us", amount / 1e3) : fmt::format("{:.1f} ms", amount / 1e6);
 }
 
-/// Keeps the best repetition of each side: noise only ever adds.
+/// Shows the best repetition of each side, since noise only ever adds, and beside it the median, which tells
+/// how steady they were. The ratio is of the best.
 class RatioReporter final : public benchmark::BenchmarkReporter {
 public:
     explicit RatioReporter(std::string group) : group_(std::move(group)) {}
@@ -63,8 +64,11 @@ public:
             }
             const double ours = best(row.name + "/ours", row.measure);
             const double reference = best(row.name + "/reference", row.measure);
-            fmt::print("{:<52} {:>11} {:>11} {:>8.3f} {:>8}\n", group_ + "/" + row.name, with_unit(ours, row.measure),
-                       with_unit(reference, row.measure), ours / reference, row.target);
+            const double median_ratio =
+                median(row.name + "/ours", row.measure) / median(row.name + "/reference", row.measure);
+            fmt::print("{:<52} {:>11} {:>11} {:>8.3f} {:>8.3f} {:>8}\n", group_ + "/" + row.name,
+                       with_unit(ours, row.measure), with_unit(reference, row.measure), ours / reference, median_ratio,
+                       row.target);
         }
     }
 
@@ -82,6 +86,16 @@ private:
             least = std::min(least, amount_of(run, measure));
         }
         return least;
+    }
+
+    double median(const std::string& side, Measure measure) const {
+        std::vector<double> amounts;
+        for (const Run& run : runs_.at(side)) {
+            amounts.push_back(amount_of(run, measure));
+        }
+        std::ranges::sort(amounts);
+        const std::size_t middle = amounts.size() / 2;
+        return amounts.size() % 2 == 1 ? amounts[middle] : (amounts[middle - 1] + amounts[middle]) / 2;
     }
 
     std::string group_;

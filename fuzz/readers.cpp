@@ -7,13 +7,13 @@
 #include <sys/mman.h>
 
 #include "kestro/base/env.hpp"
+#include "kestro/base/file_uris.hpp"
 #include "kestro/base/files.hpp"
 #include "kestro/base/text.hpp"
 #include "kestro/chart/demo_bars.hpp"
 #include "kestro/codec/icon.hpp"
 #include "kestro/codec/png.hpp"
 #include "kestro/codec/zlib.hpp"
-#include "kestro/gui/clipboard/file_uris.hpp"
 #include "kestro/gui/clipboard/tables.hpp"
 #include "kestro/gui/commands/demo.hpp"
 #include "kestro/gui/commands/recents_file.hpp"

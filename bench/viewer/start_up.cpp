@@ -62,6 +62,14 @@ const std::string& million_row_file() {
     return path;
 }
 
+/// Start, load the bars, paint, take a screenshot and exit.
+Body first_frame(const char* kind) {
+    return [kind](benchmark::State& state) {
+        static const test::TempDir shots;
+        run_repeatedly(state, {KESTRO_DEMO, kind, "--csv", million_row_file(), "--screenshot", shots.path("shot.png")});
+    };
+}
+
 void size_of_million_row_file(benchmark::State& state) {
     const std::size_t size = std::filesystem::file_size(million_row_file());
     for (auto _ : state) {
@@ -76,6 +84,8 @@ Body loading(std::string kind) {
 }
 
 const Comparison kTime{"start_up", 3.0, whole_process(kViewer), whole_process(kBareWindow), Measure::WallTime};
+const Comparison kFirstFrame{"1M bars to a screenshot, indicator against candles", 2.0,
+                             first_frame("IndBollingerBands"), first_frame("StockCandlestickChart"), Measure::WallTime};
 const Comparison kMemory{"peak_memory", 4.0, peak_memory(kViewer), peak_memory(kBareWindow), Measure::Bytes};
 const Comparison kCandlesMemory{"peak memory of 1M candles, against their file", 2.5, loading("StockCandlestickChart"),
                                 size_of_million_row_file, Measure::Bytes};

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -47,6 +49,17 @@ public:
 
 private:
     void refill() {
+        // Eight bytes at once while they last. The bits loaded beyond the whole bytes taken are the stream's next
+        // ones, so that the next load, which puts the same bits there, leaves them as they are.
+        if (bytes_.size() - position_ >= sizeof(std::uint64_t) && std::endian::native == std::endian::little) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes_.data() + position_, sizeof word);
+            buffer_ |= word << buffered_;
+            const unsigned taken = (63 - buffered_) / 8;
+            position_ += taken;
+            buffered_ += taken * 8;
+            return;
+        }
         for (; buffered_ <= 48 && position_ < bytes_.size(); buffered_ += 8) {
             buffer_ |= std::uint64_t{static_cast<std::uint8_t>(bytes_[position_++])} << buffered_;
         }

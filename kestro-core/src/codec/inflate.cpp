@@ -114,7 +114,11 @@ public:
     std::size_t size() const { return size_; }
 
     void append(char byte) { *extend(1) = byte; }
-    void append(std::string_view bytes) { std::ranges::copy(bytes, extend(bytes.size())); }
+    void append(std::string_view bytes) {
+        if (!bytes.empty()) {
+            std::memcpy(extend(bytes.size()), bytes.data(), bytes.size());
+        }
+    }
 
     void repeat(std::size_t distance, std::size_t length) {
         if (distance > size_) {

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -48,8 +51,8 @@ struct Header {
 
 struct Chunks {
     std::optional<Header> header;
-    std::string_view palette;  ///< whole entries of three bytes
-    std::string image_data;
+    std::string_view palette;                  ///< whole entries of three bytes
+    std::vector<std::string_view> image_data;  ///< joined, they are the zlib stream
 };
 
 Chunks read_chunks(std::string_view rest) {
@@ -63,7 +66,7 @@ Chunks read_chunks(std::string_view rest) {
         } else if (type == "PLTE") {
             chunks.palette = data.substr(0, data.size() / 3 * 3);
         } else if (type == "IDAT") {
-            chunks.image_data += data;
+            chunks.image_data.push_back(data);
         } else if (type == "IEND") {
             break;
         }
@@ -73,7 +76,7 @@ Chunks read_chunks(std::string_view rest) {
 }
 
 Result<> check_supported(const Chunks& chunks) {
-    if (!chunks.header || chunks.image_data.empty()) {
+    if (!chunks.header || std::ranges::all_of(chunks.image_data, [](std::string_view part) { return part.empty(); })) {
         return failure("PNG missing IHDR/IDAT");
     }
     const Header& header = *chunks.header;
@@ -92,25 +95,32 @@ Result<> check_supported(const Chunks& chunks) {
     return {};
 }
 
-/// Every row with its filter byte in front, and nothing more.
+/// Every row with its filter byte in front, and nothing more. The whole stream is inflated, so that a fault
+/// anywhere in it is reported, and before anything about its size.
 Result<std::string> inflate_scanlines(const Header& header, std::string_view image_data) {
     constexpr const char* kTruncated = "truncated PNG pixel data";
     const std::optional<std::size_t> size = checked_mul(header.stride() + 1, header.height);
+    // A row without pixels still costs its filter byte.
+    const bool too_large = std::uint64_t{std::max(header.width, 1U)} * header.height > kMaxPixels;
+    Result<std::string> scanlines =
+        zlib_decompress(image_data, size && !too_large ? std::max(*size, kDefaultInflateLimit) : kDefaultInflateLimit);
+    if (!scanlines) {
+        return scanlines;
+    }
     if (!size) {
         return failure(kTruncated);
     }
-    // A row without pixels still costs its filter byte.
-    if (std::uint64_t{std::max(header.width, 1U)} * header.height > kMaxPixels) {
+    if (too_large) {
         return failure(fmt::format("PNG of {}x{} pixels is too large", header.width, header.height));
     }
-    Result<std::string> scanlines = zlib_decompress_prefix(image_data, *size);
-    if (scanlines && scanlines->size() < *size) {
+    if (scanlines->size() < *size) {
         return failure(kTruncated);
     }
+    scanlines->resize(*size);
     return scanlines;
 }
 
-int paeth(int left, int up, int up_left) {
+std::uint8_t paeth(std::uint8_t left, std::uint8_t up, std::uint8_t up_left) {
     const int from_left = std::abs(up - up_left);
     const int from_up = std::abs(left - up_left);
     const int from_up_left = std::abs(left + up - 2 * up_left);
@@ -120,65 +130,139 @@ int paeth(int left, int up, int up_left) {
     return from_up <= from_up_left ? up : up_left;
 }
 
-int predict(Filter filter, int left, int up, int up_left) {
+/// Restores one row in place. `above` is the row before it, already restored, or zeros for the first. Left of
+/// the first pixel, and above-left of it, lie zeros; each filter has a loop of its own, so that the inner loops
+/// have no branch on it.
+void unfilter(Filter filter, std::size_t pixel_size, std::span<const std::uint8_t> above, std::span<std::uint8_t> row) {
+    const std::size_t size = row.size();
+    std::uint8_t* const out = row.data();
+    const std::uint8_t* const up = above.data();
+    const std::size_t head = std::min(pixel_size, size);
     switch (filter) {
-        case Filter::Sub: return left;
-        case Filter::Up: return up;
-        case Filter::Average: return (left + up) / 2;
-        case Filter::Paeth: return paeth(left, up, up_left);
-        default: return 0;
+        case Filter::None: return;
+        case Filter::Sub:
+            for (std::size_t i = pixel_size; i < size; ++i) {
+                out[i] = static_cast<std::uint8_t>(out[i] + out[i - pixel_size]);
+            }
+            return;
+        case Filter::Up:
+            for (std::size_t i = 0; i < size; ++i) {
+                out[i] = static_cast<std::uint8_t>(out[i] + up[i]);
+            }
+            return;
+        case Filter::Average:
+            for (std::size_t i = 0; i < head; ++i) {
+                out[i] = static_cast<std::uint8_t>(out[i] + up[i] / 2);
+            }
+            for (std::size_t i = pixel_size; i < size; ++i) {
+                out[i] = static_cast<std::uint8_t>(out[i] + (out[i - pixel_size] + up[i]) / 2);
+            }
+            return;
+        case Filter::Paeth:
+            // With nothing on the left the predictor is the byte above.
+            for (std::size_t i = 0; i < head; ++i) {
+                out[i] = static_cast<std::uint8_t>(out[i] + up[i]);
+            }
+            for (std::size_t i = pixel_size; i < size; ++i) {
+                out[i] = static_cast<std::uint8_t>(out[i] + paeth(out[i - pixel_size], up[i], up[i - pixel_size]));
+            }
+            return;
     }
 }
 
-/// Both rows begin with one pixel of zeros, which stands for what lies left of the image.
-void unfilter(Filter filter, std::string_view filtered, std::span<const std::uint8_t> above,
-              std::span<std::uint8_t> row) {
-    const std::size_t pixel_size = row.size() - filtered.size();
-    for (std::size_t i = 0; i < filtered.size(); ++i) {
-        const int predicted = predict(filter, row[i], above[i + pixel_size], above[i]);
-        row[i + pixel_size] = static_cast<std::uint8_t>(filtered[i] + predicted);
+/// Every value laid over white with every alpha.
+struct OverWhite {
+    std::array<std::array<std::uint8_t, 256>, 256> by_alpha{};
+
+    OverWhite() {
+        for (unsigned alpha = 0; alpha < 256; ++alpha) {
+            const double share = alpha / 255.0;
+            for (unsigned value = 0; value < 256; ++value) {
+                by_alpha[alpha][value] = saturate_cast<std::uint8_t>(value * share + (1.0 - share) * 255.0);
+            }
+        }
     }
+};
+
+const OverWhite& over_white() {
+    static const OverWhite table;
+    return table;
 }
 
-std::uint8_t over_white(std::uint8_t value, std::uint8_t alpha) {
-    const double share = alpha / 255.0;
-    return saturate_cast<std::uint8_t>(value * share + (1.0 - share) * 255.0);
-}
-
-/// Red, green or blue of one pixel. Of a 16-bit sample only the high byte counts.
-std::uint8_t channel_of(const Header& header, std::string_view palette, const std::uint8_t* pixel,
-                        std::size_t channel) {
-    const auto sample = [&](std::size_t index) { return pixel[index * header.sample_size()]; };
+/// Red, green and blue of each pixel of a restored row. Of a 16-bit sample only the high byte counts.
+void convert_row(const Header& header, std::string_view palette, const std::uint8_t* in, std::uint8_t* out) {
+    const std::size_t step = header.sample_size();
+    const std::size_t pixel_size = header.pixel_size();
+    const std::uint32_t width = header.width;
     switch (header.color_type) {
-        case ColorType::Rgb: return sample(channel);
-        case ColorType::Indexed: return palette[std::min(std::size_t{sample(0)} * 3, palette.size() - 3) + channel];
-        case ColorType::GreyAlpha: return over_white(sample(0), sample(1));
-        case ColorType::RgbAlpha: return over_white(sample(channel), sample(3));
-        default: return sample(0);
+        case ColorType::Rgb:
+            if (step == 1) {
+                std::memcpy(out, in, std::size_t{width} * 3);
+                return;
+            }
+            for (std::uint32_t x = 0; x < width; ++x, in += pixel_size, out += 3) {
+                out[0] = in[0];
+                out[1] = in[2];
+                out[2] = in[4];
+            }
+            return;
+        case ColorType::Indexed: {
+            const auto* entries = reinterpret_cast<const std::uint8_t*>(palette.data());
+            const std::size_t last = palette.size() / 3 - 1;
+            for (std::uint32_t x = 0; x < width; ++x, in += pixel_size, out += 3) {
+                const std::uint8_t* entry = entries + std::min(std::size_t{in[0]}, last) * 3;
+                out[0] = entry[0];
+                out[1] = entry[1];
+                out[2] = entry[2];
+            }
+            return;
+        }
+        case ColorType::GreyAlpha: {
+            const auto& table = over_white().by_alpha;
+            for (std::uint32_t x = 0; x < width; ++x, in += pixel_size, out += 3) {
+                out[0] = out[1] = out[2] = table[in[step]][in[0]];
+            }
+            return;
+        }
+        case ColorType::RgbAlpha: {
+            const auto& table = over_white().by_alpha;
+            for (std::uint32_t x = 0; x < width; ++x, in += pixel_size, out += 3) {
+                const auto& blend = table[in[3 * step]];
+                out[0] = blend[in[0]];
+                out[1] = blend[in[step]];
+                out[2] = blend[in[2 * step]];
+            }
+            return;
+        }
+        case ColorType::Grey:
+            for (std::uint32_t x = 0; x < width; ++x, in += pixel_size, out += 3) {
+                out[0] = out[1] = out[2] = in[0];
+            }
+            return;
     }
 }
 
-Result<PrintImage> decode_pixels(const Header& header, std::string_view palette, std::string_view scanlines) {
+/// Restores the rows in place, where each lies after its filter byte.
+Result<PrintImage> decode_pixels(const Header& header, std::string_view palette, std::string& scanlines) {
     PrintImage image{.width = header.width, .height = header.height};
     if (header.width == 0 || header.height == 0) {
         return image;
     }
-    image.rgb.reserve(std::size_t{header.width} * header.height * 3);
-    const std::size_t pixel_size = header.pixel_size();
-    std::vector<std::uint8_t> row(pixel_size + header.stride());
-    std::vector<std::uint8_t> above(row.size());
-    for (; !scanlines.empty(); scanlines.remove_prefix(header.stride() + 1)) {
-        const auto filter = static_cast<Filter>(scanlines.front());
+    const std::size_t stride = header.stride();
+    image.rgb.resize(std::size_t{header.width} * header.height * 3);
+    const std::vector<std::uint8_t> zeros(stride);
+    std::span<const std::uint8_t> above = zeros;
+    auto* bytes = reinterpret_cast<std::uint8_t*>(scanlines.data());
+    for (std::size_t y = 0; y < header.height; ++y) {
+        std::uint8_t* const start = bytes + y * (stride + 1);
+        const auto filter = static_cast<Filter>(start[0]);
         if (filter > Filter::Paeth) {
             return failure(fmt::format("bad PNG filter {}", static_cast<int>(filter)));
         }
-        unfilter(filter, scanlines.substr(1, header.stride()), above, row);
-        for (std::size_t offset = pixel_size; offset < row.size(); offset += pixel_size) {
-            for (std::size_t channel = 0; channel < 3; ++channel) {
-                image.rgb.push_back(channel_of(header, palette, &row[offset], channel));
-            }
-        }
-        row.swap(above);
+        const std::span row(start + 1, stride);
+        unfilter(filter, header.pixel_size(), above, row);
+        convert_row(header, palette, row.data(), image.rgb.data() + y * header.width * 3);
+        above = row;
     }
     return image;
 }
@@ -193,7 +277,15 @@ Result<PrintImage> decode_png(std::string_view png) {
     if (const Result<> supported = check_supported(chunks); !supported) {
         return failure(supported.error());
     }
-    const Result<std::string> scanlines = inflate_scanlines(*chunks.header, chunks.image_data);
+    // Most files have one image chunk, which needs no copy.
+    std::string joined;
+    if (chunks.image_data.size() > 1) {
+        for (const std::string_view part : chunks.image_data) {
+            joined += part;
+        }
+    }
+    Result<std::string> scanlines =
+        inflate_scanlines(*chunks.header, chunks.image_data.size() > 1 ? joined : chunks.image_data.front());
     if (!scanlines) {
         return failure(scanlines.error());
     }

@@ -8,6 +8,11 @@
 namespace kestro {
 
 Result<> write_png(const std::string& path, const RgbImage& image) {
+    // Such a file would be no valid PNG.
+    if (image.width == 0 || image.height == 0) {
+        return failure(fmt::format("cannot write screenshot {}: an image of {}x{} pixels is empty", path, image.width,
+                                   image.height));
+    }
     const Result<std::string> png = encode_png_rgb(image.width, image.height, image.pixels);
     if (!png) {
         return failure(png.error());

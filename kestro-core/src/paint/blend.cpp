@@ -59,7 +59,8 @@ PackedRgb blend_pixel(PackedRgb dst, PackedArgb src) {
     return _mm256_adds_epu8(visible, _mm256_or_si256(red_blue, green));
 }
 
-/// Blends whole blocks of eight pixels, and returns how many pixels that was.
+/// Blends whole blocks of eight pixels, and returns how many pixels that was. Blocks that are all opaque are
+/// copied, and those that are all clear are only read, unless the top bytes below them need clearing.
 [[gnu::target("avx2")]] std::size_t blend_blocks(PackedRgb* dst, const PackedArgb* src, std::size_t count) {
     constexpr std::size_t kBlock = 8;
     const __m256i alpha_bits = _mm256_set1_epi32(static_cast<int>(kAlphaBits));
@@ -69,7 +70,14 @@ PackedRgb blend_pixel(PackedRgb dst, PackedArgb src) {
         __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + done));
         if (const bool opaque = _mm256_testc_si256(block, alpha_bits) != 0; !opaque) {
             const __m256i under = _mm256_loadu_si256(target);
-            block = _mm256_testz_si256(block, alpha_bits) != 0 ? under : blend_block(under, block);
+            if (_mm256_testz_si256(block, alpha_bits) != 0) {
+                // Clear: only top bytes that are not zero yet need a store.
+                if (_mm256_testz_si256(under, alpha_bits) == 0) {
+                    _mm256_storeu_si256(target, _mm256_andnot_si256(alpha_bits, under));
+                }
+                continue;
+            }
+            block = blend_block(under, block);
         }
         _mm256_storeu_si256(target, _mm256_andnot_si256(alpha_bits, block));
     }

@@ -1,5 +1,9 @@
 #include "kestro/codec/png.hpp"
 
+#include <filesystem>
+#include <optional>
+
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "kestro/base/process.hpp"
@@ -20,6 +24,7 @@ struct Png {
     char interlace = 0;
     std::string palette;
     Bytes rows{0, 0};
+    std::optional<std::string> stream;  ///< in place of the rows, stored
 
     std::string file() const {
         std::string header;
@@ -27,12 +32,12 @@ struct Png {
             header += {char(side >> 24), char(side >> 16), char(side >> 8), char(side)};
         }
         header += {depth, type, 0, 0, interlace};
-        const std::string stream = zlib_stored(rows);
+        const std::string image_data = stream.value_or(zlib_stored(rows));
         std::string png = "\x89PNG\r\n\x1A\n";
         write_png_chunk(png, "IHDR", header);
         write_png_chunk(png, "PLTE", palette);
-        write_png_chunk(png, "IDAT", stream.substr(0, 3));
-        write_png_chunk(png, "IDAT", stream.substr(3));
+        write_png_chunk(png, "IDAT", image_data.substr(0, 3));
+        write_png_chunk(png, "IDAT", image_data.substr(3));
         return png;
     }
 };
@@ -83,6 +88,30 @@ TEST(Png, NamesWhatIsWrong) {
     EXPECT_EQ(encode_png_rgb(2, 1, Bytes(5)), failure("rgb length does not match dimensions"));
 }
 
+// The whole stream is inflated, so a fault after the last pixel row is still reported, and before any check of
+// the rows themselves.
+TEST(Png, InflatesTheWholeStream) {
+    const std::string header("\x78\x01", 2);
+    const std::string pixels("\x00\x02\x00\xFD\xFF\x00\x07", 7);  // a stored block that is not the last
+    const std::string bad_filter("\x00\x02\x00\xFD\xFF\x05\x07", 7);
+    const std::string final_block("\x01\x01\x00\xFE\xFF\x2A", 6);
+    const std::pair<std::string, Result<PrintImage>> cases[] = {
+        {header + pixels, failure("truncated deflate stream")},
+        {header + pixels + "\x07", failure("invalid deflate block type")},
+        {header + pixels + std::string("\x00\x05\x00", 3), failure("truncated stored block")},
+        {header + pixels + std::string("\x00\x05\x00\x00\x00", 5), failure("stored block length check failed")},
+        {header + bad_filter, failure("truncated deflate stream")},
+        // Fixed codes: the literals 0 and 7, then a match three bytes back when only two exist.
+        {header + std::string("\x63\x60\x07\x22\x00", 5), failure("deflate distance too far back")},
+        {header + bad_filter + final_block, failure("bad PNG filter 5")},
+        // After the final block nothing is read, and bytes beyond the pixel rows are ignored.
+        {header + pixels + final_block + "garbage", PrintImage{{7, 7, 7}, 1, 1}},
+    };
+    for (const auto& [stream, expected] : cases) {
+        EXPECT_EQ(decode_png(Png{.stream = stream}.file()), expected) << stream.size();
+    }
+}
+
 TEST(Png, DemoFigureHasItsBars) {
     const Bytes rgb = decode_png(demo_figure_png(480, 240)).value().rgb;
     std::vector<int> heights(10);
@@ -106,6 +135,15 @@ TEST(ScreenshotFile, IsAValidPngInANewFolder) {
     EXPECT_TRUE(
         write_png(dir.path("shots"), image).error().starts_with("cannot write screenshot " + dir.path("shots: ")));
     EXPECT_TRUE(write_png(dir.path("shots/a.png/b/c.png"), image).error().starts_with("Not a directory"));
+    for (const RgbImage& empty : {RgbImage{0, 0, {}}, RgbImage{0, 5, {}}, RgbImage{4, 0, {}}}) {
+        EXPECT_EQ(write_png(dir.path("empty/a.png"), empty),
+                  failure(fmt::format("cannot write screenshot {}: an image of {}x{} pixels is empty",
+                                      dir.path("empty/a.png"), empty.width, empty.height)));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path("empty")));
+    std::string end;
+    png_chunk(end, "IEND", "");
+    EXPECT_EQ(end, std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12));
 }
 
 }  // namespace

@@ -45,10 +45,17 @@ TEST(Blend, VectorPathEqualsTheScalarOne) {
             dst.push_back(static_cast<std::uint32_t>(random()));
         }
     }
-    Pixels expected = dst;
-    blend_over_rgb_scalar(expected, src);
-    blend_over_rgb(dst, src);
-    EXPECT_TRUE(dst == expected);
+    // Destinations with and without top bytes, which clear blocks must still clear.
+    for (const std::uint32_t kept : {0xFFFFFFFFU, 0xFFFFFFU}) {
+        Pixels under = dst;
+        for (std::uint32_t& pixel : under) {
+            pixel &= kept;
+        }
+        Pixels expected = under;
+        blend_over_rgb_scalar(expected, src);
+        blend_over_rgb(under, src);
+        EXPECT_TRUE(under == expected) << kept;
+    }
 }
 
 TEST(Accel, ModeNamesAreExact) {

@@ -41,6 +41,11 @@ std::vector<PlotLine> IndicatorInstance::plot_lines(const IndicatorOutput& outpu
     return layout_lines(recoloured_row(*this), outputs, viewport, bars);
 }
 
+std::vector<PlotLine> IndicatorInstance::plot_column_lines(const IndicatorOutput& outputs,
+                                                           const ChartViewport& viewport, Bars bars) const {
+    return layout_column_lines(recoloured_row(*this), outputs, viewport, bars);
+}
+
 std::vector<PlotMarker> IndicatorInstance::plot_markers(const IndicatorOutput& outputs, const ChartViewport& viewport,
                                                         Bars bars) const {
     return layout_markers(recoloured_row(*this), outputs, viewport, bars);

@@ -92,27 +92,111 @@ double marker_y(const Bar& bar, bool bullish, const ChartViewport& viewport) {
     return clamp_to(y, viewport.y + kMarkerGap, foot - kMarkerGap);
 }
 
-}  // namespace
+/// Keeps every point.
+class EveryPoint {
+public:
+    explicit EveryPoint(PlotLine& line) : line_(line) {}
 
-std::vector<PlotLine> layout_lines(const IndicatorDef& def, const IndicatorOutput& outputs,
-                                   const ChartViewport& viewport, Bars bars) {
+    void add(PlotPoint point, bool starts_run) {
+        if (starts_run) {
+            line_.segment_starts.push_back(line_.points.size());
+        }
+        line_.points.push_back(point);
+    }
+    void finish() {}
+
+private:
+    PlotLine& line_;
+};
+
+/// Keeps, of the points of one run that fall in one pixel column, the first, the highest, the lowest and the
+/// last, in their order. Between them a line covers the same pixels of the column as through all of them, and
+/// the steps from one column to the next are kept as they are.
+class ColumnPoints {
+public:
+    explicit ColumnPoints(PlotLine& line) : line_(line) {}
+
+    void add(PlotPoint point, bool starts_run) {
+        const int column = saturate_cast<int>(point.x);
+        if (starts_run || count_ == 0 || column != column_) {
+            finish();
+            if (starts_run) {
+                line_.segment_starts.push_back(line_.points.size());
+            }
+            column_ = column;
+            first_ = top_ = bottom_ = point;
+            top_at_ = bottom_at_ = 0;
+        } else if (point.y < top_.y) {
+            top_ = point;
+            top_at_ = count_;
+        } else if (point.y > bottom_.y) {
+            bottom_ = point;
+            bottom_at_ = count_;
+        }
+        last_ = point;
+        ++count_;
+    }
+
+    void finish() {
+        if (count_ == 0) {
+            return;
+        }
+        const std::size_t last_at = count_ - 1;
+        line_.points.push_back(first_);
+        const bool top_first = top_at_ < bottom_at_;
+        for (const auto& [point, at] : {top_first ? std::pair(top_, top_at_) : std::pair(bottom_, bottom_at_),
+                                        top_first ? std::pair(bottom_, bottom_at_) : std::pair(top_, top_at_)}) {
+            if (at != 0 && at != last_at) {
+                line_.points.push_back(point);
+            }
+        }
+        if (last_at != 0) {
+            line_.points.push_back(last_);
+        }
+        count_ = 0;
+    }
+
+private:
+    PlotLine& line_;
+    int column_ = 0;
+    std::size_t count_ = 0;
+    PlotPoint first_, top_, bottom_, last_;
+    std::size_t top_at_ = 0;
+    std::size_t bottom_at_ = 0;
+};
+
+template <typename Points>
+std::vector<PlotLine> lay_out_lines(const IndicatorDef& def, const IndicatorOutput& outputs,
+                                    const ChartViewport& viewport, Bars bars) {
     const auto range = value_range(def, outputs, viewport, bars);
     if (!range) {
         return {};
     }
     const Slots slots(viewport, bars);
     std::vector<PlotLine> lines;
+    lines.reserve(outputs.size());
     for (int k = 0; const auto& series : outputs) {
         PlotLine& line = lines.emplace_back();
         line.colour = series_colour(def.colour_base, k++);
+        Points points(line);
         slots.for_each_value(series, [&](std::size_t i, double x, double value) {
-            if (i == viewport.first || !std::isfinite(series[i - 1])) {
-                line.segment_starts.push_back(line.points.size());
-            }
-            line.points.push_back({x, y_of(value, *range, viewport)});
+            points.add({x, y_of(value, *range, viewport)}, i == viewport.first || !std::isfinite(series[i - 1]));
         });
+        points.finish();
     }
     return lines;
+}
+
+}  // namespace
+
+std::vector<PlotLine> layout_lines(const IndicatorDef& def, const IndicatorOutput& outputs,
+                                   const ChartViewport& viewport, Bars bars) {
+    return lay_out_lines<EveryPoint>(def, outputs, viewport, bars);
+}
+
+std::vector<PlotLine> layout_column_lines(const IndicatorDef& def, const IndicatorOutput& outputs,
+                                          const ChartViewport& viewport, Bars bars) {
+    return lay_out_lines<ColumnPoints>(def, outputs, viewport, bars);
 }
 
 std::vector<PlotMarker> layout_markers(const IndicatorDef& def, const IndicatorOutput& outputs,

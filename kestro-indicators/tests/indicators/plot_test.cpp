@@ -1,5 +1,10 @@
 #include "kestro/indicators/plot.hpp"
 
+#include <random>
+
+#include "kestro/base/numbers.hpp"
+#include "kestro/paint/canvas.hpp"
+
 #include "known_answers.hpp"
 
 namespace kestro {
@@ -40,6 +45,60 @@ TEST_F(Plot, LinesBreakAtGapsAndEndWithTheirSeries) {
     EXPECT_EQ(lines[0].segment_starts, (std::vector<std::size_t>{0, 1}));
     EXPECT_EQ(lines[1].points, (Points{{105, 200}}));
     EXPECT_TRUE(lines[2].points.empty());
+}
+
+// Four bars to a pixel column: each run in a column keeps its first, highest, lowest and last point, in order.
+TEST_F(Plot, ColumnLinesKeepTheEndsAndExtremesOfEachColumn) {
+    viewport.count = 160;
+    bars.resize(16, bars.front());
+    const std::vector<double> values{3, 4, 5, 2, 2, 1, 1, 6, 5, kNaN, 7, 3, 4, 4, 4, 4};
+    const auto lines = layout_column_lines(kOverlay, {values}, viewport, bars);
+    ASSERT_EQ(lines.size(), 1U);
+    const auto at = [](double bar, double value) { return PlotPoint{100 + (bar + 0.5) / 4, 200 + (8 - value) * 10}; };
+    EXPECT_EQ(lines[0].points, (Points{at(0, 3), at(2, 5), at(3, 2), at(4, 2), at(5, 1), at(7, 6), at(8, 5), at(10, 7),
+                                       at(11, 3), at(12, 4), at(15, 4)}));
+    EXPECT_EQ(lines[0].segment_starts, (std::vector<std::size_t>{0, 7}));
+    // Where each bar has a column of its own, nothing goes.
+    viewport.count = 4;
+    const IndicatorOutput wide{{7, 1, kInfinity, 2, 3, 7}, {7, 8}};
+    const auto all = layout_lines(kOverlay, wide, viewport, bars);
+    const auto kept = layout_column_lines(kOverlay, wide, viewport, bars);
+    ASSERT_EQ(kept.size(), all.size());
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        EXPECT_EQ(kept[k].points, all[k].points);
+        EXPECT_EQ(kept[k].segment_starts, all[k].segment_starts);
+    }
+}
+
+TEST_F(Plot, ColumnLinesDrawTheSamePixels) {
+    std::mt19937 random(3);
+    std::normal_distribution step(0.0, 1.0);
+    std::vector<double> walk(5'000);
+    double value = 0.0;
+    for (double& point : walk) {
+        value += step(random);
+        point = random() % 400 == 0 ? kNaN : value;
+    }
+    const std::vector<Bar> many(walk.size(), Bar{.high = 1, .low = 0});
+    for (const double width : {37.0, 301.0, 999.0, 4'999.0}) {
+        const ChartViewport view{.x = 3, .y = 5, .width = width, .height = 190, .first = 7, .count = walk.size() - 9};
+        const auto draw = [&](const std::vector<PlotLine>& lines) {
+            Canvas canvas(1'010, 200);
+            for (const PlotLine& line : lines) {
+                for (std::size_t i = 1; i < line.points.size(); ++i) {
+                    if (!std::ranges::binary_search(line.segment_starts, i)) {
+                        const PlotPoint from = line.points[i - 1];
+                        const PlotPoint to = line.points[i];
+                        canvas.draw_line(saturate_cast<int>(from.x), saturate_cast<int>(from.y),
+                                         saturate_cast<int>(to.x), saturate_cast<int>(to.y));
+                    }
+                }
+            }
+            return std::vector(canvas.pixels().begin(), canvas.pixels().end());
+        };
+        EXPECT_EQ(draw(layout_column_lines(kPane, {walk}, view, many)), draw(layout_lines(kPane, {walk}, view, many)))
+            << width;
+    }
 }
 
 TEST_F(Plot, APaneScalesToTheVisibleValuesOfAllItsSeries) {

@@ -44,15 +44,6 @@ PlotArea::PlotArea(Painter& target, const ChartView& view, std::size_t length, c
     painter.set_line_width(1);
 }
 
-std::optional<int> PlotArea::x_of(std::size_t index) const {
-    const int offset = px(slot_ * (static_cast<double>(index) - first_ + 0.5));
-    return offset >= 0 && offset <= area.width ? std::optional(area.x + offset) : std::nullopt;
-}
-
-double PlotArea::y_of(double value) const {
-    return area.y + std::trunc(area.height * ((range.high - value) / range.span()));
-}
-
 void PlotArea::segment(PlotPoint from, PlotPoint to) const {
     const double top = area.y;
     const double bottom = area.bottom();

@@ -1,6 +1,7 @@
 // Drawing data in a chart's data area. Nothing drawn through it leaves that area.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
@@ -30,9 +31,12 @@ public:
     PlotArea(Painter& target, const ChartView& view, std::size_t length, const ValueRange& value_range);
 
     /// The middle of a bar; nothing when that lies outside.
-    std::optional<int> x_of(std::size_t index) const;
+    std::optional<int> x_of(std::size_t index) const {
+        const int offset = px(slot_ * (static_cast<double>(index) - first_ + 0.5));
+        return offset >= 0 && offset <= area.width ? std::optional(area.x + offset) : std::nullopt;
+    }
     /// Rounded, but possibly far outside or NaN.
-    double y_of(double value) const;
+    double y_of(double value) const { return area.y + std::trunc(area.height * ((range.high - value) / range.span())); }
 
     /// That share of a bar's slot, and at least a pixel.
     int bar_width(double share) const { return std::max(px(slot_ * share), 1); }

@@ -48,13 +48,6 @@ std::vector<std::string> labels_in(std::span<const double> ticks, double unit, s
 
 }  // namespace
 
-void ValueRange::include(double value) {
-    if (std::isfinite(value)) {
-        low = std::min(low, value);
-        high = std::max(high, value);
-    }
-}
-
 ValueRange ValueRange::padded() const {
     const double margin = std::max(span() * 0.06 + 1e-9, resolvable_width(low));
     return {low - margin, high + margin};

@@ -5,9 +5,9 @@
 
 #include <fmt/core.h>
 
+#include "kestro/base/file_uris.hpp"
 #include "kestro/base/numbers.hpp"
 #include "kestro/base/process.hpp"
-#include "kestro/gui/clipboard/file_uris.hpp"
 
 namespace kestro::media {
 namespace {

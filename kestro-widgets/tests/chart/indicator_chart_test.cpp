@@ -1,14 +1,18 @@
 #include "kestro/chart/indicator_chart.hpp"
 
 #include <algorithm>
+#include <random>
 
 #include <gtest/gtest.h>
 
 #include "kestro/chart/demo_bars.hpp"
 #include "kestro/factory/factory.hpp"
+#include "kestro/paint/canvas.hpp"
 #include "kestro/testing/python.hpp"
 #include "kestro/testing/recording_painter.hpp"
 #include "kestro/widget/registry.hpp"
+
+#include "chart/plot_area.hpp"
 
 namespace kestro {
 namespace {
@@ -113,6 +117,108 @@ TEST(IndicatorChart, AxisLabelsFitTheStripAndDiffer) {
             }
         }
         EXPECT_EQ(drawn, labels);
+    }
+}
+
+/// Every candle, line segment and histogram bar, in the order of the chart's layers, as a plain reference.
+void paint_every_bar(IndicatorChart& chart, Painter& painter) {
+    const Bars bars = chart.bars();
+    const auto outputs = chart.cached_outputs();
+    const bool own_scale = chart.instance() && chart.instance()->def->pane == PaneKind::Pane;
+    const IndexRange shown = visible_bars(chart.view, bars.size(), bars.size());
+    ChartViewport viewport{.x = static_cast<double>(chart.view.data_area().x),
+                           .y = static_cast<double>(chart.view.data_area().y),
+                           .width = static_cast<double>(chart.view.data_area().width),
+                           .height = static_cast<double>(chart.view.data_area().height),
+                           .first = std::min(saturate_cast<std::size_t>(chart.view.view_first), bars.size()),
+                           .count = saturate_cast<std::size_t>(chart.view.visible_count(bars.size()))};
+    const std::size_t count = std::min(viewport.count, bars.size() - viewport.first);
+    ValueRange range;
+    for (std::size_t i = viewport.first; i < viewport.first + count; ++i) {
+        if (own_scale) {
+            for (const auto& series : *outputs) {
+                range.include(series[i]);
+            }
+        } else {
+            range.include(bars[i].low);
+            range.include(bars[i].high);
+        }
+    }
+    if (own_scale && chart.instance()->def->zero_based) {
+        range.include(0.0);
+    }
+    range = own_scale ? range.opened(1e-12) : range.opened(1e-9).padded();
+    const PlotArea plot(painter, chart.view, bars.size(), range);
+    viewport.price_min = range.low;
+    viewport.price_max = range.high;
+    const auto rgb = [](const IndicatorColour& colour) {
+        return Rgb{px(colour.red * 255), px(colour.green * 255), px(colour.blue * 255)};
+    };
+    if (!own_scale) {
+        for (std::size_t i = shown.first; i < shown.end; ++i) {
+            if (const auto x = plot.x_of(i)) {
+                painter.set_color(bars[i].close < bars[i].open ? chart.down_colour : chart.up_colour);
+                plot.stem(*x, bars[i].high, bars[i].low);
+                plot.column(*x, plot.bar_width(0.7), bars[i].open, bars[i].close);
+            }
+        }
+    }
+    if (!chart.instance()) {
+        return;
+    }
+    if (chart.instance()->def->zero_based) {
+        for (const PlotBar& bar : chart.instance()->plot_histogram(*outputs, viewport, bars)) {
+            plot.fill({px(bar.x), px(bar.y), std::max(px(bar.width), 1), std::max(px(bar.height), 1)}, rgb(bar.colour));
+        }
+        return;
+    }
+    for (const PlotLine& line : chart.instance()->plot_lines(*outputs, viewport, bars)) {
+        painter.set_color(rgb(line.colour));
+        for (std::size_t i = 1; i < line.points.size(); ++i) {
+            if (!std::ranges::binary_search(line.segment_starts, i)) {
+                plot.segment(line.points[i - 1], line.points[i]);
+            }
+        }
+    }
+}
+
+// With many bars to a pixel column the chart draws far fewer of them, and the same pixels as every bar in turn. The
+// background and the grid take one colour, so that the data area holds nothing else.
+TEST(IndicatorChart, ManyBarsToAColumnPaintAsEveryBarWould) {
+    std::mt19937 random(8);
+    std::normal_distribution step(0.0, 1.0);
+    std::vector<Bar> bars(20'000);
+    double price = 100;
+    for (Bar& bar : bars) {
+        const double open = price;
+        price = std::max(1.0, price + step(random));
+        bar = {open, std::max(open, price) + std::abs(step(random)), std::min(open, price) - std::abs(step(random)),
+               price};
+        if (random() % 50 == 0) {
+            std::swap(bar.high, bar.low);
+        }
+    }
+    const std::pair<const char*, const char*> kinds[] = {
+        {"IndBollingerBands", "Bollinger Bands"}, {"IndHalfTrend", ""}, {"", "MACD Histogram"}, {"", "RSI"}};
+    for (const auto& [kind, indicator] : kinds) {
+        IndicatorChart chart(kind, indicator, {0, 0, 420, 300});
+        chart.background_colour = chart.grid_colour = {1, 2, 3};
+        chart.set_bars(bars);
+        for (const double zoom : {1.0, 0.3, 0.02}) {
+            chart.zoom(zoom, 0.4);
+            Canvas painted(420, 300);
+            chart.paint(painted, test::loaded_styles());
+            Canvas expected(420, 300);
+            expected.fill_rect(0, 0, 420, 300, chart.background_colour.to_u32());
+            paint_every_bar(chart, expected);
+            const Rect area = chart.view.data_area();
+            for (int y = area.y; y <= area.bottom(); ++y) {
+                for (int x = area.x; x <= area.right(); ++x) {
+                    ASSERT_EQ(painted.pixel(x, y), expected.pixel(x, y))
+                        << kind << indicator << " " << zoom << " at " << x << "," << y;
+                }
+            }
+        }
     }
 }
 

@@ -29,6 +29,9 @@ struct PrintImage {
 
 /// Appends the length, the four-letter type, the data and their checksum.
 void write_png_chunk(std::string& out, std::string_view type, std::string_view data);
+inline void png_chunk(std::string& out, std::string_view type, std::string_view data) {
+    write_png_chunk(out, type, data);
+}
 
 /// A generated bar picture, for documents that need an image without reading a file.
 std::string demo_figure_png(std::uint32_t width, std::uint32_t height);

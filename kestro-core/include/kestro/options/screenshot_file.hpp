@@ -8,7 +8,7 @@
 
 namespace kestro {
 
-/// Creates the missing folders of the path, and replaces an existing file.
+/// Creates the missing folders of the path, and replaces an existing file. An image without pixels is refused.
 [[nodiscard]] Result<> write_png(const std::string& path, const RgbImage& image);
 
 }  // namespace kestro

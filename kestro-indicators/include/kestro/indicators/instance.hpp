@@ -20,6 +20,8 @@ struct IndicatorInstance {
     IndicatorOutput compute(Bars bars) const;
 
     std::vector<PlotLine> plot_lines(const IndicatorOutput& outputs, const ChartViewport& viewport, Bars bars) const;
+    std::vector<PlotLine> plot_column_lines(const IndicatorOutput& outputs, const ChartViewport& viewport,
+                                            Bars bars) const;
     std::vector<PlotMarker> plot_markers(const IndicatorOutput& outputs, const ChartViewport& viewport,
                                          Bars bars) const;
     std::vector<PlotBar> plot_histogram(const IndicatorOutput& outputs, const ChartViewport& viewport, Bars bars) const;

@@ -52,6 +52,11 @@ struct PlotBar {
 std::vector<PlotLine> layout_lines(const IndicatorDef& def, const IndicatorOutput& outputs,
                                    const ChartViewport& viewport, Bars bars);
 
+/// The same lines through fewer points: of those that share a pixel column within one run, only the first, the
+/// highest, the lowest and the last, in their order. Segments through them cover the same pixels.
+std::vector<PlotLine> layout_column_lines(const IndicatorDef& def, const IndicatorOutput& outputs,
+                                          const ChartViewport& viewport, Bars bars);
+
 /// From the first series: below the bar for a positive value, above it for a negative one, and inside the viewport.
 std::vector<PlotMarker> layout_markers(const IndicatorDef& def, const IndicatorOutput& outputs,
                                        const ChartViewport& viewport, Bars bars);

@@ -14,6 +14,8 @@
 
 namespace kestro {
 
+struct IndicatorFrame;
+
 /// Overlays and markers are drawn over the candles, other indicators alone on their own scale. The title reads out
 /// the values under the pointer. It starts with made-up bars.
 class IndicatorChart {
@@ -63,6 +65,7 @@ private:
     std::vector<Bar> bars_;
     std::optional<IndicatorInstance> instance_;
     SeriesCache<OutputKey, IndicatorOutput> output_cache_;
+    std::shared_ptr<const IndicatorFrame> frame_;  ///< what the last repaint drew of the data
 };
 
 /// The base name is the indicator. The chart has a focus and a style of its own, and they are the ones that count.

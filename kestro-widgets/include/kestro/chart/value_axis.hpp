@@ -1,6 +1,8 @@
 // The range of values that a chart shows, and its grid.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <span>
 #include <string>
@@ -19,7 +21,12 @@ struct ValueRange {
     double span() const { return high - low; }
 
     /// Values that are not finite are left out.
-    void include(double value);
+    void include(double value) {
+        if (std::isfinite(value)) {
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+    }
 
     /// With 6 % to spare at each end, and never without width.
     ValueRange padded() const;

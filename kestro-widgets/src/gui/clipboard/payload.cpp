@@ -5,9 +5,9 @@
 
 #include <fmt/core.h>
 
+#include "kestro/base/file_uris.hpp"
 #include "kestro/base/text.hpp"
 #include "kestro/base/utf8.hpp"
-#include "kestro/gui/clipboard/file_uris.hpp"
 
 namespace kestro::clipboard {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "kestro/base/file_uris.hpp"
 #include "kestro/base/numbers.hpp"
 #include "kestro/base/text.hpp"
-#include "kestro/gui/clipboard/file_uris.hpp"
 #include "kestro/gui/clipboard/image_meta.hpp"
 #include "kestro/gui/clipboard/tables.hpp"
 #include "kestro/testing/python.hpp"

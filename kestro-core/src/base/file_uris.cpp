@@ -1,4 +1,4 @@
-#include "kestro/gui/clipboard/file_uris.hpp"
+#include "kestro/base/file_uris.hpp"
 
 #include <array>
 #include <climits>
