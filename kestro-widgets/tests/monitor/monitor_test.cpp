@@ -93,8 +93,7 @@ TEST_F(Monitor, PeakLabelStaysReadableOnTheFill) {
                    y < call.box.bottom();
         });
         ASSERT_NE(under, calls.rend()) << theme_key;
-        EXPECT_GE(accessibility::contrast_ratio_rgb(channels(label->color), channels(under->color)), 4.5)
-            << theme_key;
+        EXPECT_GE(accessibility::contrast_ratio_rgb(channels(label->color), channels(under->color)), 4.5) << theme_key;
     }
 }
 
