@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "kestro/gui/accessibility/contrast.hpp"
 #include "kestro/paint/geometry.hpp"
 
 #include "monitor/looks.hpp"
@@ -29,7 +30,20 @@ void paint_usage_gradient(const Sheet& sheet, const Rect& bar, int filled) {
     }
 }
 
-void paint_peak_marker(const Sheet& sheet, const MonitorWidget& widget, const Rect& bar) {
+/// Ink, unless the theme makes ink as light as the fill it would be written on.
+Rgb text_color_on(const Sheet& sheet, Rgb fill) {
+    const auto channels = [](Rgb color) {
+        return accessibility::Channels{color.r / 255.0, color.g / 255.0, color.b / 255.0};
+    };
+    const Rgb light = theme_remap({255, 255, 255});
+    return accessibility::contrast_ratio_rgb(channels(sheet.ink), channels(fill)) >=
+                   accessibility::contrast_ratio_rgb(channels(light), channels(fill))
+               ? sheet.ink
+               : light;
+}
+
+void paint_peak_marker(const Sheet& sheet, const MonitorWidget& widget, const Rect& bar, const Rect& fill,
+                       Rgb fill_color) {
     const int y = bar.bottom() - px(value_fraction(widget.peak, widget.min(), widget.max()) * bar.height);
     sheet.wide_line({bar.x - 2, y}, {bar.right() + 2, y}, sheet.red, 2);
 
@@ -39,7 +53,8 @@ void paint_peak_marker(const Sheet& sheet, const MonitorWidget& widget, const Re
         --font.size;
     }
     const int baseline = y - 6 < bar.y + font.size ? y + font.size + 4 : y - 6;
-    sheet.text(label, {std::max(bar.x, bar.right() - sheet.text_width(label, font) + 3), baseline}, font, sheet.ink);
+    const Rgb color = fill.height > 0 && baseline > fill.y ? text_color_on(sheet, fill_color) : sheet.ink;
+    sheet.text(label, {std::max(bar.x, bar.right() - sheet.text_width(label, font) + 3), baseline}, font, color);
 }
 
 struct LegendItem {
@@ -104,15 +119,16 @@ void paint_vertical_bar(const Sheet& sheet, const MonitorWidget& widget) {
     const Rect bar{box.x + labels.width + 10, box.y + 26, std::max(box.width - labels.width - 22, 20),
                    std::max(box.height - 30, 10)};
     const int filled = px(widget.gauge_fraction() * bar.height);
+    const Rect fill{bar.x, bar.bottom() - filled, bar.width, filled};
+    const Rgb fill_color = theme_remap(status_color(widget.gauge_fraction(), 0.5, 0.8));
 
     sheet.caption(widget.text());
     sheet.fill(bar, sheet.track);
-    sheet.fill({bar.x, bar.bottom() - filled, bar.width, filled},
-               theme_remap(status_color(widget.gauge_fraction(), 0.5, 0.8)));
+    sheet.fill(fill, fill_color);
     sheet.outline(bar, sheet.muted);
     sheet.paint_axis(labels, bar);
     if (widget.min() < widget.max() && std::isfinite(widget.peak)) {
-        paint_peak_marker(sheet, widget, bar);
+        paint_peak_marker(sheet, widget, bar, fill, fill_color);
     }
     sheet.text_over(percent_text(widget.value()), {bar.x, bar.bottom() - 4}, bar.width, bold(16),
                     filled >= 24 ? theme_remap({255, 255, 255}) : sheet.ink);

@@ -1,9 +1,11 @@
 #include "kestro/monitor/monitor.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
+#include "kestro/gui/accessibility/contrast.hpp"
 #include "kestro/style/theme.hpp"
 #include "kestro/testing/recording_painter.hpp"
 
@@ -66,6 +68,33 @@ TEST_F(Monitor, PeakOnlyRises) {
         bar->set_value(value);
     }
     EXPECT_TRUE(painted(*bar).find_text("peak 100"));
+}
+
+TEST_F(Monitor, PeakLabelStaysReadableOnTheFill) {
+    const auto channels = [](PackedRgb color) {
+        return accessibility::Channels{(color >> 16 & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0,
+                                       (color & 0xFF) / 255.0};
+    };
+    for (const char* theme_key : {"", "nord", "dracula"}) {
+        std::optional<ScopedTheme> theme;
+        if (*theme_key) {
+            theme.emplace(theme_key);
+        }
+        const auto bar = make("VerticalBar", {0, 0, 200, 90});
+        bar->set_value(73);
+        const auto calls = painted(*bar).calls;
+        const auto label = std::ranges::find_if(calls, [](const auto& call) { return call.text == "peak 88"; });
+        ASSERT_NE(label, calls.end()) << theme_key;
+        // The last fill under the middle of the label's first letter.
+        const auto under = std::find_if(std::make_reverse_iterator(label), calls.rend(), [&](const auto& call) {
+            const int x = label->box.x + 3;
+            const int y = label->box.y - 4;
+            return call.op == FillRect && call.box.x <= x && x < call.box.right() && call.box.y <= y &&
+                   y < call.box.bottom();
+        });
+        ASSERT_NE(under, calls.rend()) << theme_key;
+        EXPECT_GE(accessibility::contrast_ratio_rgb(channels(label->color), channels(under->color)), 4.5) << theme_key;
+    }
 }
 
 TEST_F(Monitor, FallsBackWithoutData) {
