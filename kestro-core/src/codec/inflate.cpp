@@ -16,7 +16,6 @@ namespace {
 constexpr std::size_t kHeaderSize = 2;
 constexpr unsigned kEndOfBlock = 256;
 constexpr unsigned kFirstLengthSymbol = 257;
-constexpr std::size_t kMaxExpansion = 1'032;  // the longest match, 258 bytes, for every two bits
 
 /// A symbol stands for `base` plus a number of that many bits.
 struct ValueCode {
@@ -222,14 +221,6 @@ Result<std::string> zlib_decompress(std::string_view stream, std::size_t max_byt
         return failure(fmt::format("zlib stream holds more than {} bytes", max_bytes));
     }
     return std::move(out).take(max_bytes);
-}
-
-Result<std::string> zlib_decompress_prefix(std::string_view stream, std::size_t size) {
-    Output out(std::min(size, saturating_mul(stream.size(), kMaxExpansion)));
-    if (const Result<> inflated = inflate(stream, out, size); !inflated) {
-        return failure(inflated.error());
-    }
-    return std::move(out).take(size);
 }
 
 }  // namespace kestro

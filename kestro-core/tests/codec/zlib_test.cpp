@@ -76,7 +76,6 @@ TEST(Zlib, ReadsWhatZlibWrites) {
         const std::string stream = deflated(bytes, level, strategy);
         EXPECT_TRUE(zlib_decompress(stream, bytes.size()) == bytes) << level << " " << strategy;
         EXPECT_EQ(zlib_decompress(stream, 199'999), failure("zlib stream holds more than 199999 bytes"));
-        EXPECT_EQ(zlib_decompress_prefix(stream.substr(0, stream.size() - 99), 50), bytes.substr(0, 50));
     }
 }
 

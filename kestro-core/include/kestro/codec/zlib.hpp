@@ -21,7 +21,4 @@ std::string zlib_stored(std::span<const std::uint8_t> bytes);
 [[nodiscard]] Result<std::string> zlib_decompress(std::string_view stream,
                                                   std::size_t max_bytes = kDefaultInflateLimit);
 
-/// The first `size` bytes, or all of a shorter stream. What lies beyond them is not decoded.
-[[nodiscard]] Result<std::string> zlib_decompress_prefix(std::string_view stream, std::size_t size);
-
 }  // namespace kestro
