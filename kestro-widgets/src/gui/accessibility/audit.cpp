@@ -12,7 +12,8 @@ namespace {
 /// The ids of the tree.
 using IdIndex = FlatIndex<std::string_view, bool>;
 
-/// How many nodes ahead the index is prefetched: enough to overlap the misses of a tree larger than the caches.
+/// How many nodes ahead the nodes and the index are prefetched: enough to overlap the misses of a tree larger than
+/// the caches.
 constexpr std::size_t kLookahead = 16;
 
 /// What the index needs of a node, gathered in one pass so that a tree larger than the caches is read once more
@@ -53,6 +54,10 @@ std::vector<std::string> audit(const A11yNode& root) {
     const std::size_t count = nodes.size();
     std::vector<Keys> keys(count);
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kLookahead < count) {
+            __builtin_prefetch(&nodes[i + kLookahead]->id);
+            __builtin_prefetch(&nodes[i + kLookahead]->labelled_by);
+        }
         const A11yNode& node = *nodes[i];
         keys[i].id = node.id;
         keys[i].id_hash = IdIndex::hash_of(node.id);
