@@ -41,7 +41,9 @@ std::vector<std::size_t> stable_text_order(std::span<const std::string_view> tex
 /// The map of texts that inserting the entries in turn with `insert_or_assign` would give: of equal keys, the last
 /// entry's value stays. Put in order first, each entry goes in at the end of the tree without a search.
 template <typename Map>
-    requires std::same_as<typename Map::key_type, std::string>
+    requires std::same_as<typename Map::key_type, std::string> &&
+             (std::same_as<typename Map::key_compare, std::less<std::string>> ||
+              std::same_as<typename Map::key_compare, std::less<>>)
 Map map_of_entries(std::vector<std::pair<std::string, typename Map::mapped_type>> entries) {
     std::vector<std::string_view> keys;
     keys.reserve(entries.size());
