@@ -18,7 +18,7 @@ A11yNode form(std::size_t node_count) {
     return root;
 }
 
-const bench::Scaling kAudit("audit of 10,000 nodes", 10'000, [](benchmark::State& state, std::size_t count) {
+const bench::Scaling kAudit("audit of 1,000,000 nodes", 1'000'000, [](benchmark::State& state, std::size_t count) {
     const A11yNode root = form(count);
     for (auto _ : state) {
         benchmark::DoNotOptimize(audit(root));

@@ -20,7 +20,7 @@ std::vector<LayoutItem> cards(std::size_t count) {
     return items;
 }
 
-const bench::Scaling kFlow("flow of 1,000 items", 1'000, [](benchmark::State& state, std::size_t count) {
+const bench::Scaling kFlow("flow of 100,000 items", 100'000, [](benchmark::State& state, std::size_t count) {
     const auto items = cards(count);
     for (auto _ : state) {
         benchmark::DoNotOptimize(
@@ -28,7 +28,7 @@ const bench::Scaling kFlow("flow of 1,000 items", 1'000, [](benchmark::State& st
     }
 });
 
-const bench::Scaling kGrid("grid of 1,000 items", 1'000, [](benchmark::State& state, std::size_t count) {
+const bench::Scaling kGrid("grid of 100,000 items", 100'000, [](benchmark::State& state, std::size_t count) {
     const auto items = cards(count);
     for (auto _ : state) {
         benchmark::DoNotOptimize(

@@ -26,7 +26,25 @@ void lay_out_panels(benchmark::State& state, std::size_t count) {
     }
 }
 
+/// Panels `first` up to `end`, split in halves down to single panels.
+DockNode balanced(std::size_t first, std::size_t end, bool across) {
+    if (end - first == 1) {
+        return single_panel(first);
+    }
+    const std::size_t middle = first + (end - first) / 2;
+    return DockSplit(across ? SplitOrientation::H : SplitOrientation::V, balanced(first, middle, !across),
+                     balanced(middle, end, !across), 0.5);
+}
+
+void lay_out_balanced(benchmark::State& state, std::size_t count) {
+    DockLayout layout(balanced(0, count, true));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(layout.layout(0, 0, 3840, 2160));
+    }
+}
+
 const Scaling kDockLayout("laying out 1,000 docked panels", 1000, lay_out_panels);
+const Scaling kBalancedLayout("laying out 100,000 panels in halves", 100'000, lay_out_balanced);
 
 }  // namespace
 }  // namespace kestro::bench

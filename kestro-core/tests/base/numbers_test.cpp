@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <climits>
+#include <map>
+#include <numeric>
 #include <random>
 
 #include <fmt/core.h>
@@ -165,6 +167,58 @@ TEST(Deadline, Saturates) {
     EXPECT_EQ(deadline_after(1.5, start) - start, std::chrono::milliseconds(1500));
     EXPECT_EQ(deadline_after(1e300, start), Clock::time_point::max());
     EXPECT_EQ(deadline_after(kNaN, start), start);
+}
+
+/// Texts over a few bytes, high ones among them, so that many share a prefix, repeat or are a prefix of another.
+std::string random_text(std::mt19937& random) {
+    static constexpr std::string_view kBytes = "ab\x7f\x80\xff";
+    std::string text(random() % 3 == 0 ? "shared prefix " : "");
+    for (std::size_t length = random() % 6; length > 0; --length) {
+        text += kBytes[random() % kBytes.size()];
+    }
+    return text;
+}
+
+TEST(FlatIndex, AgreesWithAMap) {
+    std::mt19937 random(7);
+    for (const std::size_t expected : {std::size_t{0}, std::size_t{3000}}) {
+        FlatIndex<std::string, int> index(expected);
+        std::map<std::string, int, std::less<>> reference;
+        for (int i = 0; i < 3000; ++i) {
+            std::string key = random_text(random);
+            ASSERT_EQ(index.try_emplace(key, i), reference.try_emplace(key, i).second) << key;
+        }
+        EXPECT_EQ(index.size(), reference.size());
+        for (int i = 0; i < 3000; ++i) {
+            const std::string key = random_text(random);
+            const auto found = reference.find(key);
+            const int* value = index.find(std::string_view(key));
+            ASSERT_EQ(value != nullptr, found != reference.end()) << key;
+            if (value) {
+                EXPECT_EQ(*value, found->second);
+            }
+        }
+    }
+}
+
+TEST(Sort, OrdersTextsByBytesAndFillsMapsAsInsertingWould) {
+    std::mt19937 random(8);
+    for (const std::size_t count : {0U, 1U, 20U, 5000U}) {
+        std::vector<std::string> texts;
+        std::vector<std::pair<std::string, std::size_t>> entries;
+        std::map<std::string, std::size_t> reference;
+        for (std::size_t i = 0; i < count; ++i) {
+            texts.push_back(random_text(random));
+            entries.emplace_back(texts.back(), i);
+            reference.insert_or_assign(texts.back(), i);
+        }
+        std::vector<std::size_t> expected(count);
+        std::iota(expected.begin(), expected.end(), std::size_t{0});
+        std::ranges::stable_sort(expected, {}, [&](std::size_t i) -> const std::string& { return texts[i]; });
+        EXPECT_EQ(stable_text_order(std::vector<std::string_view>(texts.begin(), texts.end())), expected);
+        using Map = std::map<std::string, std::size_t>;
+        EXPECT_EQ(map_of_entries<Map>(std::move(entries)), reference);
+    }
 }
 
 TEST(FastHash, GivesTheKnownValues) {

@@ -9,11 +9,24 @@
 namespace kestro::accessibility {
 namespace {
 
-/// The first node of the tree with each id.
-using NodesById = FastMap<std::string_view, const A11yNode*>;
+/// The ids of the tree.
+using IdIndex = FlatIndex<std::string_view, bool>;
 
-void audit_node(const A11yNode& node, const NodesById& by_id, std::vector<std::string>& findings) {
-    if (by_id.at(node.id) != &node) {
+/// How many nodes ahead the nodes and the index are prefetched: enough to overlap the misses of a tree larger than
+/// the caches.
+constexpr std::size_t kLookahead = 16;
+
+/// What the index needs of a node, gathered in one pass so that a tree larger than the caches is read once more
+/// only, by the checks.
+struct Keys {
+    std::string_view id;
+    std::uint64_t id_hash = 0;
+    const std::string* labelled_by = nullptr;
+    std::uint64_t label_hash = 0;
+};
+
+void audit_node(const A11yNode& node, bool repeated, bool missing_label, std::vector<std::string>& findings) {
+    if (repeated) {
         findings.push_back(fmt::format("duplicate id {}", node.id));
     }
     if (is_interactive(node.role) && trim(node.name).empty() && !node.labelled_by) {
@@ -29,7 +42,7 @@ void audit_node(const A11yNode& node, const NodesById& by_id, std::vector<std::s
     if (node.live != LiveRegion::Off && node.name.empty() && node.value_text.empty()) {
         findings.push_back(fmt::format("{}: live region with no text", node.id));
     }
-    if (node.labelled_by && !by_id.contains(*node.labelled_by)) {
+    if (missing_label) {
         findings.push_back(fmt::format("{}: labelled_by {} not in tree", node.id, *node.labelled_by));
     }
 }
@@ -38,13 +51,36 @@ void audit_node(const A11yNode& node, const NodesById& by_id, std::vector<std::s
 
 std::vector<std::string> audit(const A11yNode& root) {
     const std::vector<const A11yNode*> nodes = root.walk();
-    NodesById by_id(nodes.size());
-    for (const A11yNode* node : nodes) {
-        by_id.try_emplace(node->id, node);
+    const std::size_t count = nodes.size();
+    std::vector<Keys> keys(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kLookahead < count) {
+            __builtin_prefetch(&nodes[i + kLookahead]->id);
+            __builtin_prefetch(&nodes[i + kLookahead]->labelled_by);
+        }
+        const A11yNode& node = *nodes[i];
+        keys[i].id = node.id;
+        keys[i].id_hash = IdIndex::hash_of(node.id);
+        if (node.labelled_by) {
+            keys[i].labelled_by = &*node.labelled_by;
+            keys[i].label_hash = IdIndex::hash_of(*node.labelled_by);
+        }
+    }
+    IdIndex ids(count);
+    std::vector<bool> repeated(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kLookahead < count) {
+            ids.prefetch(keys[i + kLookahead].id_hash);
+        }
+        repeated[i] = !ids.try_emplace(keys[i].id_hash, keys[i].id, true);
     }
     std::vector<std::string> findings;
-    for (const A11yNode* node : nodes) {
-        audit_node(*node, by_id, findings);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kLookahead < count && keys[i + kLookahead].labelled_by) {
+            ids.prefetch(keys[i + kLookahead].label_hash);
+        }
+        const bool missing_label = keys[i].labelled_by && !ids.find(keys[i].label_hash, *keys[i].labelled_by);
+        audit_node(*nodes[i], repeated[i], missing_label, findings);
     }
     return findings;
 }

@@ -1,4 +1,5 @@
 #include "kestro/base/numbers.hpp"
+#include "kestro/base/sort.hpp"
 #include "kestro/gui/docking/layout.hpp"
 
 #include "rules.hpp"
@@ -51,32 +52,42 @@ RectF band(const RectF& area, SplitOrientation axis, double offset, double exten
     return {area.x, area.y + offset, area.width, extent};
 }
 
-void place_group(const TabGroup& group, const RectF& area, DockGeometry& geometry) {
-    geometry.groups.insert_or_assign(group.id, area);
+template <typename T>
+using Entries = std::vector<std::pair<std::string, T>>;
+
+/// The maps of a geometry in the order of placing; equal ids keep the last placed.
+struct Placed {
+    Entries<RectF> groups;
+    Entries<RectF> panels;
+    Entries<DockSplitter> splitters;
+    Entries<RectF> floats;
+    Entries<RectF> split_rects;
+};
+
+void place_group(const TabGroup& group, const RectF& area, Placed& placed) {
+    placed.groups.emplace_back(group.id, area);
     for (const PanelSpec& panel : group.panels) {
-        geometry.panels.insert_or_assign(panel.id, area);
+        placed.panels.emplace_back(panel.id, area);
     }
 }
 
 /// `minimums` moves through the list that `measure` made.
-void layout_node(const DockNode& node, RectF area, const ChildMinimums*& minimums, DockGeometry& geometry,
-                 ById<RectF>& split_rects) {
+void layout_node(const DockNode& node, RectF area, const ChildMinimums*& minimums, Placed& placed) {
     area.width = max_skip_nan(area.width, 0.0);
     area.height = max_skip_nan(area.height, 0.0);
     const DockSplit* split = node.as_split();
     if (!split) {
-        place_group(*node.as_group(), area, geometry);
+        place_group(*node.as_group(), area, placed);
         return;
     }
     const SplitOrientation axis = split->orientation;
     const double extent = max_skip_nan(split_extent(axis, area), 0.0);
     const double first = first_child_extent(*split, *minimums++, extent);
     const RectF splitter = band(area, axis, first, kSplitterThickness);
-    split_rects.insert_or_assign(split->id, area);
-    geometry.splitters.insert_or_assign(split->id, DockSplitter{splitter, axis});
-    layout_node(split->first, band(area, axis, 0.0, first), minimums, geometry, split_rects);
-    layout_node(split->second, band(splitter, axis, kSplitterThickness, extent - first), minimums, geometry,
-                split_rects);
+    placed.split_rects.emplace_back(split->id, area);
+    placed.splitters.emplace_back(split->id, DockSplitter{splitter, axis});
+    layout_node(split->first, band(area, axis, 0.0, first), minimums, placed);
+    layout_node(split->second, band(splitter, axis, kSplitterThickness, extent - first), minimums, placed);
 }
 
 double keep_inside(double position, double size, double container) {
@@ -94,22 +105,27 @@ RectF FloatingGroup::clamp_to(double container_width, double container_height) {
 }
 
 DockGeometry DockLayout::layout(double x, double y, double width, double height) {
-    DockGeometry geometry;
-    split_rects.clear();
+    Placed placed;
     if (root) {
         std::vector<ChildMinimums> minimums;
         measure(*root, minimums);
         const ChildMinimums* next = minimums.data();
-        layout_node(*root, {x, y, width, height}, next, geometry, split_rects);
+        layout_node(*root, {x, y, width, height}, next, placed);
     }
     for (FloatingGroup& each : floating) {
         RectF area = each.clamp_to(width, height);
         area.x += x;
         area.y += y;
-        geometry.floats.insert_or_assign(each.id, area);
-        place_group(each.group, area, geometry);
+        placed.floats.emplace_back(each.id, area);
+        place_group(each.group, area, placed);
     }
-    return geometry;
+    split_rects = map_of_entries<ById<RectF>>(std::move(placed.split_rects));
+    return {
+        .groups = map_of_entries<ById<RectF>>(std::move(placed.groups)),
+        .panels = map_of_entries<ById<RectF>>(std::move(placed.panels)),
+        .splitters = map_of_entries<ById<DockSplitter>>(std::move(placed.splitters)),
+        .floats = map_of_entries<ById<RectF>>(std::move(placed.floats)),
+    };
 }
 
 }  // namespace kestro::docking

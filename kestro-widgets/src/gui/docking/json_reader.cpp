@@ -125,7 +125,7 @@ public:
 private:
     void reserve_ids(const Json& value) {
         if (const std::string* id = value["id"].as_text()) {
-            stored_ids_.insert(*id);
+            stored_ids_.try_emplace(*id, true);
         }
         for (const std::string_view child : {"root", "first", "second", "group"}) {
             if (const Json* node = value.get(child)) {
@@ -140,7 +140,7 @@ private:
     /// A new node takes its stored id, unless it has none or an earlier node took it.
     void settle_id(std::string& id, const Json& value) {
         const std::string* stored = value["id"].as_text();
-        if (stored && taken_ids_.insert(*stored).second) {
+        if (stored && taken_ids_.try_emplace(*stored, true)) {
             id = *stored;
         } else {
             skip_used_ids(id, stored_ids_);

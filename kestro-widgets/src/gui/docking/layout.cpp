@@ -21,8 +21,12 @@ DockLayout::DockLayout(std::optional<DockNode> tree, std::vector<FloatingGroup> 
 }
 
 Result<> DockLayout::validate() const {
-    std::vector<std::string> ids = panel_ids();
-    if (has_repeats({ids.begin(), ids.end()})) {
+    std::vector<std::string_view> views;
+    for (const PanelSpec* spec : panels()) {
+        views.push_back(spec->id);
+    }
+    if (has_repeats(views)) {
+        std::vector<std::string> ids = panel_ids();
         for (std::string& id : ids) {
             id = quote(id);
         }

@@ -22,11 +22,11 @@ auto no_panel(std::string_view panel_id) {
 
 void collect_ids(const DockNode& node, IdSet& ids) {
     if (const DockSplit* split = node.as_split()) {
-        ids.insert(split->id);
+        ids.try_emplace(split->id, true);
         collect_ids(split->first, ids);
         collect_ids(split->second, ids);
     } else {
-        ids.insert(node.as_group()->id);
+        ids.try_emplace(node.as_group()->id, true);
     }
 }
 
@@ -36,7 +36,8 @@ IdSet used_ids(const DockLayout& layout) {
         collect_ids(*layout.root, ids);
     }
     for (const FloatingGroup& floating : layout.floating) {
-        ids.insert({floating.id, floating.group.id});
+        ids.try_emplace(floating.id, true);
+        ids.try_emplace(floating.group.id, true);
     }
     return ids;
 }

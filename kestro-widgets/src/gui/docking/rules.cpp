@@ -34,7 +34,7 @@ Result<> check_group_panels(std::span<const PanelSpec> panels) {
     for (const PanelSpec& panel : panels) {
         ids.push_back(panel.id);
     }
-    return check(!has_repeats(std::move(ids)), "duplicate panel id in group");
+    return check(!has_repeats(ids), "duplicate panel id in group");
 }
 
 Result<> check_ratio(double ratio) {
@@ -51,9 +51,9 @@ void enforce(const Result<>& check) {
     }
 }
 
-bool has_repeats(std::vector<std::string_view> ids) {
-    std::sort(ids.begin(), ids.end());
-    return std::adjacent_find(ids.begin(), ids.end()) != ids.end();
+bool has_repeats(std::span<const std::string_view> ids) {
+    FlatIndex<std::string_view, bool> seen(ids.size());
+    return !std::ranges::all_of(ids, [&](std::string_view id) { return seen.try_emplace(id, true); });
 }
 
 DockSize split_min_size(SplitOrientation orientation, DockSize first, DockSize second) {

@@ -1,12 +1,12 @@
 // What makes the parts of a layout sound. A broken rule is misuse in a constructor and an error in a file.
 #pragma once
 
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kestro/base/fast_hash.hpp"
 #include "kestro/base/result.hpp"
 #include "kestro/gui/docking/tree.hpp"
 
@@ -21,7 +21,7 @@ namespace kestro::docking {
 /// Turns a failed check into misuse.
 void enforce(const Result<>& check);
 
-bool has_repeats(std::vector<std::string_view> ids);
+bool has_repeats(std::span<const std::string_view> ids);
 
 /// The minimum size of a split whose children need `first` and `second`.
 DockSize split_min_size(SplitOrientation orientation, DockSize first, DockSize second);
@@ -31,7 +31,8 @@ double split_extent(SplitOrientation orientation, const RectF& area);
 
 bool is_collapsed_group(const DockNode& node);
 
-using IdSet = std::set<std::string, std::less<>>;
+/// Ids in use; the value is unused.
+using IdSet = FlatIndex<std::string, bool>;
 
 /// The prefix and the next value of a counter that the whole process shares.
 std::string next_dock_id(char prefix);

@@ -1,9 +1,8 @@
 #include "kestro/gui/responsive/items.hpp"
 
-#include <unordered_set>
-
 #include <fmt/core.h>
 
+#include "kestro/base/fast_hash.hpp"
 #include "kestro/base/misuse.hpp"
 #include "kestro/base/number_text.hpp"
 #include "kestro/base/numbers.hpp"
@@ -62,12 +61,12 @@ Result<> LayoutItem::validate() const {
 }
 
 Result<> validate_items(std::span<const LayoutItem> items) {
-    std::unordered_set<std::string_view> ids(items.size());
+    FlatIndex<std::string_view, bool> ids(items.size());
     for (const LayoutItem& item : items) {
         if (auto valid = item.validate(); !valid) {
             return valid;
         }
-        ids.insert(item.id);
+        ids.try_emplace(item.id, true);
     }
     if (ids.size() != items.size()) {
         return failure("duplicate item ids");

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "kestro/base/numbers.hpp"
+#include "kestro/base/sort.hpp"
 #include "kestro/gui/responsive/shrink_to_fit.hpp"
 
 #include "checks.hpp"
@@ -29,12 +30,16 @@ double inner_length(double length, double padding) {
     return std::max(length - 2.0 * padding, 0.0);
 }
 
+/// The items' ids are unique.
+using Entries = std::vector<std::pair<std::string, LayoutRect>>;
+
 LayoutRects by_id(Items items, const Placement& placement) {
-    LayoutRects rects;
+    Entries entries;
+    entries.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        rects.emplace_hint(rects.end(), std::move(items[i].id), placement[i]);
+        entries.emplace_back(std::move(items[i].id), placement[i]);
     }
-    return rects;
+    return map_of_entries<LayoutRects>(std::move(entries));
 }
 
 /// Of equal priorities, the last item goes.
@@ -218,16 +223,17 @@ Result<ResolvedLayout> solve_stack(Items items, double width, double height, con
     const LineSizes line = size_line();
 
     auto [position, step] = justify_line(params, std::max(inner_main - line.total, 0.0), items.size());
-    LayoutRects rects;
+    Entries entries;
+    entries.reserve(items.size());
     for (const LayoutItem& item : items) {
         const double size = line.sizes.at(item.id);
         const CrossExtent cross = align_across(params, item.sizes(cross_axis), inner_cross);
-        rects.emplace(item.id, row ? LayoutRect{position, cross.offset, size, cross.size}
-                                   : LayoutRect{cross.offset, position, cross.size, size});
+        entries.emplace_back(item.id, row ? LayoutRect{position, cross.offset, size, cross.size}
+                                          : LayoutRect{cross.offset, position, cross.size, size});
         position += size + step;
     }
-    return apply_overflow(std::move(rects), width, height, row ? "stack-row" : "stack-column", params.overflow,
-                          std::move(hidden));
+    return apply_overflow(map_of_entries<LayoutRects>(std::move(entries)), width, height,
+                          row ? "stack-row" : "stack-column", params.overflow, std::move(hidden));
 }
 
 Result<ResolvedLayout> solve_flow(Items items, double width, double height, double gap, double padding,
