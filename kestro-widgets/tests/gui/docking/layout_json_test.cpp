@@ -94,10 +94,11 @@ TEST(DockJson, MembersThatAreMissingOrOfTheWrongKindTakeDefaults) {
 
 TEST(DockJson, ReportsTheFirstFault) {
     const std::string pair = R"("first": )" + tab("a") + R"(, "second": )" + tab("a");
-    const std::pair<std::string, std::string_view> cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"{} {}", "trailing characters in JSON"},
         {"[tru]", R"(bad JSON token "tru")"},
         {"[1,]", R"(bad JSON token "")"},
+        {"[" + std::string(5'000'000, 'z'), R"(bad JSON token ")" + std::string(64, 'z') + R"("... (5000000 bytes))"},
         {"[1 2]", "expected ',' or ']' in JSON"},
         {"{1 :2}", "object key must be string"},
         {R"({"a")", "expected ':' in JSON object"},
