@@ -103,8 +103,8 @@ TEST(Files, OnlyTemporariesOfTheTargetWhoseProcessEndedAreCleared) {
     const std::string dead = std::to_string(dead_process());
     const std::string alive = std::to_string(getppid());
     const std::vector<std::string> kept = {
-        ".s-" + alive + "-5.tmp", ".s-" + dead + ".tmp", ".s-" + dead + "-5.tmpx", ".s-" + dead + "-.tmp",
-        ".s-x" + dead + "-5.tmp", "other.tmp" + dead,
+        ".s-" + alive + "-5.tmp", ".s-" + dead + ".tmp",    ".s-" + dead + "-5.tmpx",
+        ".s-" + dead + "-.tmp",   ".s-x" + dead + "-5.tmp", "other.tmp" + dead,
     };
     for (const std::string& name : kept) {
         dir.write(name, "");

@@ -65,7 +65,9 @@ TEST(Viewer, EveryRefusalHasItsMessageAndExitCode) {
          1,
          "kestro-demo: --csv " + packed_pipe + ": cannot gunzip " + packed_pipe + ": not a regular file\n"},
         {{"GtkButton", "--logging", pipe}, 2, "error: cannot open logging file " + pipe + ": not a regular file\n"},
-        {{"GtkButton", "--screenshot", pipe}, 1, "kestro-demo: cannot write screenshot " + pipe + ": not a regular file\n"},
+        {{"GtkButton", "--screenshot", pipe},
+         1,
+         "kestro-demo: cannot write screenshot " + pipe + ": not a regular file\n"},
     };
     for (const auto& [args, code, message_start] : cases) {
         const CommandOutput run = run_demo(args);

@@ -54,7 +54,8 @@ Result<> save_recents(const CommandRegistry& registry, const std::string& path) 
     if (Result<> created = create_parents(path); !created) {
         return created;
     }
-    const auto written = write_atomic(path, recents_json(registry) + '\n', {.temporary_prefix = temporary_prefix(path)});
+    const auto written =
+        write_atomic(path, recents_json(registry) + '\n', {.temporary_prefix = temporary_prefix(path)});
     return written ? Result<>{} : failure(written.error());
 }
 

@@ -38,7 +38,8 @@ inline constexpr std::chrono::milliseconds kBusCallTimeLimit{5000};
 class FreedesktopAdapter {
 public:
     /// `env` is asked for PATH and the bus address; the tools still inherit the process's environment.
-    explicit FreedesktopAdapter(std::string app_name, CommandRunner runner = run_bus_command, EnvGetter env = env_value);
+    explicit FreedesktopAdapter(std::string app_name, CommandRunner runner = run_bus_command,
+                                EnvGetter env = env_value);
 
     /// Stores the server's id in a notification that was delivered.
     DeliveryStatus send(Notification& notification, bool check_service);
@@ -62,8 +63,7 @@ private:
 };
 
 /// Looks for a tray on the desktop. It only reports: `available` is always false.
-NotifierProbe probe_status_notifier(const CommandRunner& runner = run_bus_command,
-                                    const EnvGetter& env = env_value);
+NotifierProbe probe_status_notifier(const CommandRunner& runner = run_bus_command, const EnvGetter& env = env_value);
 
 /// Whether `search_path_list` finds the program.
 bool find_in_path_list(std::string_view name, std::string_view list);
