@@ -2,6 +2,7 @@
 // corpus folder; without the variable the program lists the readers.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -83,13 +84,19 @@ std::string pieces_of(const std::vector<std::string_view>& parts) {
     return join(parts, std::string_view("\0", 1));
 }
 
-/// A folder of the fuzzer's own, made once.
+/// A folder of the fuzzer's own, made once and removed when the process ends.
 const std::string& scratch_folder() {
-    static const std::string folder = [] {
+    // Left alive, so that it is still there when the exit handler runs.
+    static const std::string* const folder = [] {
         std::string pattern = "/tmp/kestro-fuzz-XXXXXX";
-        return std::string(mkdtemp(pattern.data()));
+        const auto* made = new std::string(mkdtemp(pattern.data()));
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(scratch_folder(), ignored);
+        });
+        return made;
     }();
-    return folder;
+    return *folder;
 }
 
 void read_ppm(std::string_view bytes) {
