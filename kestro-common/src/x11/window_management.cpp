@@ -63,6 +63,19 @@ std::vector<std::uint8_t> server_pixels_to_rgb(std::span<const std::uint8_t> dat
     return rgb;
 }
 
+/// Why the server refuses to read back a window that does not lie wholly on the screen, when that is the reason.
+std::optional<std::string> outside_screen_text(X11Backend& backend, XId window) {
+    const auto place = window_position(backend, window);
+    const xcb_screen_t& screen = backend.connection().screen();
+    if (!place || (place->x >= 0 && place->y >= 0 && place->x + place->width <= screen.width_in_pixels &&
+                   place->y + place->height <= screen.height_in_pixels)) {
+        return std::nullopt;
+    }
+    return fmt::format("the {}x{} window at ({}, {}) does not lie wholly on the {}x{} screen, so it cannot be captured",
+                       place->width, place->height, place->x, place->y, screen.width_in_pixels,
+                       screen.height_in_pixels);
+}
+
 }  // namespace
 
 Result<WindowIds> create_window(X11Backend& backend, const Rect& bounds, std::string_view title,
@@ -97,7 +110,7 @@ Result<RgbImage> capture_window(X11Backend& backend, XId drawable, const Rect& a
         xcb_get_image_reply, xcb_get_image(connection.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, wire_coord(area.x),
                                            wire_coord(area.y), width, height, kAllPlanes));
     if (!image) {
-        return failure(image.error());
+        return failure(outside_screen_text(backend, drawable).value_or(image.error()));
     }
     if (const int depth = (*image)->depth; depth != 24 && depth != 32) {
         return failure(fmt::format("unsupported GetImage depth {}", depth));

@@ -1,13 +1,20 @@
 #include "kestro/base/files.hpp"
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "kestro/base/dates.hpp"
 #include "kestro/base/file_descriptor.hpp"
+#include "kestro/base/number_text.hpp"
 #include "kestro/base/scope_guard.hpp"
 #include "kestro/base/utf8.hpp"
 
@@ -18,11 +25,64 @@ auto last_system_error() {
     return failure(system_error_text(errno));
 }
 
-std::string temporary_path(const std::string& path, const std::string& name) {
-    if (name.empty()) {
-        return path + ".tmp" + std::to_string(getpid());
+std::string default_prefix(const std::string& path, const AtomicWriteOptions& options) {
+    return options.temporary_prefix.empty() ? std::filesystem::path(path).filename().string() + ".tmp"
+                                            : options.temporary_prefix;
+}
+
+std::string temporary_name(const std::string& prefix, const AtomicWriteOptions& options) {
+    const std::string clock = options.clocked ? "-" + std::to_string(std::max<std::int64_t>(unix_nanos_now(), 0)) : "";
+    return prefix + std::to_string(getpid()) + clock + options.temporary_suffix;
+}
+
+/// Takes the digits at the front of `text` away; nothing when there are none.
+std::optional<std::string_view> take_digits(std::string_view& text) {
+    const std::size_t count = std::min(text.find_first_not_of("0123456789"), text.size());
+    if (count == 0) {
+        return std::nullopt;
     }
-    return std::filesystem::path(path).replace_filename(name);
+    const std::string_view digits = text.substr(0, count);
+    text.remove_prefix(count);
+    return digits;
+}
+
+/// The process id in a temporary's name, when the name follows the pattern.
+std::optional<pid_t> temporary_owner(std::string_view name, const std::string& prefix,
+                                     const AtomicWriteOptions& options) {
+    if (!name.starts_with(prefix)) {
+        return std::nullopt;
+    }
+    name.remove_prefix(prefix.size());
+    const auto pid = take_digits(name);
+    if (options.clocked) {
+        if (!name.starts_with('-')) {
+            return std::nullopt;
+        }
+        name.remove_prefix(1);
+        if (!take_digits(name)) {
+            return std::nullopt;
+        }
+    }
+    if (!pid || name != options.temporary_suffix) {
+        return std::nullopt;
+    }
+    return parse_int<pid_t>(*pid);
+}
+
+// A kill between creating and renaming the temporary leaves it for ever, so each save clears those of dead processes.
+void remove_stale_temporaries(const std::string& path, const std::string& prefix, const AtomicWriteOptions& options) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    DIR* folder = opendir(parent.empty() ? "." : parent.c_str());
+    if (folder == nullptr) {
+        return;
+    }
+    const ScopeGuard close_folder([&] { closedir(folder); });
+    while (const dirent* entry = readdir(folder)) {
+        const auto owner = temporary_owner(entry->d_name, prefix, options);
+        if (owner && *owner > 0 && *owner != getpid() && kill(*owner, 0) != 0 && errno == ESRCH) {
+            unlinkat(dirfd(folder), entry->d_name, 0);
+        }
+    }
 }
 
 }  // namespace
@@ -92,10 +152,16 @@ Result<> write_file(const std::string& path, std::string_view bytes) {
 Result<std::size_t> write_atomic(const std::string& path, std::string_view bytes, const AtomicWriteOptions& options) {
     struct stat existing{};
     const bool replaces = stat(path.c_str(), &existing) == 0;
+    if (replaces && !S_ISREG(existing.st_mode)) {
+        return failure("not a regular file");
+    }
     const unsigned mode = replaces ? existing.st_mode & 07777 : options.new_file_mode;
 
-    // A killed process may have left this name behind. O_EXCL then makes sure that no planted link is followed.
-    const std::string temporary = temporary_path(path, options.temporary_name);
+    const std::string prefix = default_prefix(path, options);
+    remove_stale_temporaries(path, prefix, options);
+    // A killed process of the same id may have left this name behind. O_EXCL then makes sure that no planted link is
+    // followed.
+    const std::string temporary = std::filesystem::path(path).replace_filename(temporary_name(prefix, options));
     unlink(temporary.c_str());
     auto file = FileDescriptor::open(temporary, O_WRONLY | O_CREAT | O_EXCL, mode);
     if (!file) {

@@ -1,8 +1,11 @@
 #include "kestro/base/process.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -11,9 +14,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
+#include "kestro/base/deadline.hpp"
 #include "kestro/base/env.hpp"
 #include "kestro/base/file_descriptor.hpp"
 #include "kestro/base/misuse.hpp"
+#include "kestro/base/number_text.hpp"
 #include "kestro/base/scope_guard.hpp"
 #include "kestro/base/text.hpp"
 #include "kestro/base/utf8.hpp"
@@ -66,22 +73,31 @@ Result<pid_t> spawn(const std::vector<std::string>& argv, Streams& streams) {
     return child;
 }
 
-/// Reads both streams as they come, or the child would block on the one we are not reading. False when they
-/// outgrow the limit.
-bool drain(Streams& streams, std::size_t limit) {
+enum class Drained { Whole, TooLong, TooLate };
+
+/// Reads both streams as they come, or the child would block on the one we are not reading.
+Drained drain(Streams& streams, std::size_t limit, std::optional<Clock::time_point> deadline) {
     while (streams[0].read_end.is_open() || streams[1].read_end.is_open()) {
+        int wait_ms = -1;
+        if (deadline) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
+            if (left <= 0) {
+                return Drained::TooLate;
+            }
+            wait_ms = static_cast<int>(std::min<std::int64_t>(left, INT_MAX));
+        }
         std::array waits{pollfd{streams[0].read_end.get(), POLLIN, 0}, pollfd{streams[1].read_end.get(), POLLIN, 0}};
-        poll(waits.data(), waits.size(), -1);
+        poll(waits.data(), waits.size(), wait_ms);
         for (std::size_t i = 0; i < streams.size(); ++i) {
             if (waits[i].revents != 0 && streams[i].read_end.read_some(streams[i].bytes).value_or(0) == 0) {
                 streams[i].read_end = {};
             }
         }
         if (streams[0].bytes.size() + streams[1].bytes.size() > limit) {
-            return false;
+            return Drained::TooLong;
         }
     }
-    return true;
+    return Drained::Whole;
 }
 
 int wait_for_exit(pid_t child) {
@@ -96,28 +112,50 @@ int wait_for_exit(pid_t child) {
 
 }  // namespace
 
-Result<CapturedProcess> capture_process(const std::vector<std::string>& argv, std::size_t max_output_bytes) {
+Result<CapturedProcess> capture_process(const std::vector<std::string>& argv, std::size_t max_output_bytes,
+                                        std::optional<std::chrono::milliseconds> time_limit) {
     require(!argv.empty(), "argv must not be empty");
     Streams streams;
     const auto child = spawn(argv, streams);
     if (!child) {
         return failure(child.error());
     }
-    const bool exceeded_limit = !drain(streams, max_output_bytes);
-    if (exceeded_limit) {
+    const auto deadline = time_limit ? std::optional(Clock::now() + *time_limit) : std::nullopt;
+    const Drained drained = drain(streams, max_output_bytes, deadline);
+    if (drained != Drained::Whole) {
         kill(*child, SIGKILL);
     }
     const int code = wait_for_exit(*child);
-    return CapturedProcess{{std::move(streams[0].bytes), code, std::move(streams[1].bytes)}, exceeded_limit};
+    return CapturedProcess{.output = {std::move(streams[0].bytes), code, std::move(streams[1].bytes)},
+                           .exceeded_limit = drained == Drained::TooLong,
+                           .timed_out = drained == Drained::TooLate};
 }
 
-CommandOutput run_command(const std::vector<std::string>& argv) {
-    const auto process = capture_process(argv);
+namespace {
+
+CommandOutput run_text_command(const std::vector<std::string>& argv,
+                               std::optional<std::chrono::milliseconds> time_limit) {
+    const auto process = capture_process(argv, std::numeric_limits<std::size_t>::max(), time_limit);
     if (!process) {
         return {.code = 1, .stderr_text = process.error()};
     }
     const CommandOutput& raw = process->output;
+    if (process->timed_out) {
+        const double seconds = std::chrono::duration<double>(*time_limit).count();
+        return {decode_utf8_lossy(raw.stdout_text), raw.code,
+                fmt::format("{} gave no answer within {} seconds", argv[0], format_shortest(seconds))};
+    }
     return {decode_utf8_lossy(raw.stdout_text), raw.code, decode_utf8_lossy(raw.stderr_text)};
+}
+
+}  // namespace
+
+CommandOutput run_command(const std::vector<std::string>& argv) {
+    return run_text_command(argv, std::nullopt);
+}
+
+CommandOutput run_command_within(const std::vector<std::string>& argv, std::chrono::milliseconds time_limit) {
+    return run_text_command(argv, time_limit);
 }
 
 std::optional<std::string> search_path_list(std::string_view name, std::string_view list) {

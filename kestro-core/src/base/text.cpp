@@ -112,8 +112,8 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 
 std::string quote(std::string_view text) {
     std::string quoted = "\"";
-    for (const char32_t c : string_to_chars(text)) {
-        switch (c) {
+    for (std::size_t at = 0; at < text.size();) {
+        switch (const char32_t c = next_char(text, at)) {
             case '"': quoted += "\\\""; break;
             case '\\': quoted += "\\\\"; break;
             case '\t': quoted += "\\t"; break;
@@ -124,6 +124,14 @@ std::string quote(std::string_view text) {
         }
     }
     return quoted + '"';
+}
+
+std::string quote_excerpt(std::string_view text) {
+    const std::size_t end = char_offset(text, kExcerptChars);
+    if (end == text.size()) {
+        return quote(text);
+    }
+    return fmt::format("{}... ({} bytes)", quote(text.substr(0, end)), text.size());
 }
 
 std::string quote_list(std::vector<std::string> texts) {

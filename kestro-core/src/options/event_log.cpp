@@ -38,7 +38,13 @@ Result<std::string> read_first_line(const FileDescriptor& file) {
 /// What the file lacks before a row can follow: the header, the end of its last line, or nothing.
 Result<std::string> missing_preamble(const std::string& path, const std::string& header) {
     struct stat status{};
-    if (stat(path.c_str(), &status) != 0 || status.st_size == 0) {
+    if (stat(path.c_str(), &status) != 0) {
+        return header + '\n';
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return failure(fmt::format("cannot open logging file {}: not a regular file", path));
+    }
+    if (status.st_size == 0) {
         return header + '\n';
     }
     const auto file = FileDescriptor::open(path, O_RDONLY);
@@ -77,7 +83,12 @@ Result<CsvEventLog> CsvEventLog::open(const std::string& path, std::string_view 
     if (!preamble) {
         return failure(preamble.error());
     }
-    auto file = FileDescriptor::open(path, O_WRONLY | O_APPEND | O_CREAT);
+    // Without O_NONBLOCK a pipe put in place meanwhile would hold the run until something reads it.
+    auto file = FileDescriptor::open(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK);
+    struct stat status{};
+    if (file && (fstat(file->get(), &status) != 0 || !S_ISREG(status.st_mode))) {
+        file = failure("not a regular file");
+    }
     if (!file) {
         return failure(fmt::format("cannot open logging file {}: {}", path, file.error()));
     }

@@ -20,7 +20,7 @@ Result<> write_png(const std::string& path, const RgbImage& image) {
     if (Result<> created = create_parents(path); !created) {
         return created;
     }
-    if (const Result<> written = write_file(path, *png); !written) {
+    if (const auto written = write_atomic(path, *png); !written) {
         return failure(fmt::format("cannot write screenshot {}: {}", path, written.error()));
     }
     return {};

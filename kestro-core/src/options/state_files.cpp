@@ -1,41 +1,16 @@
 #include "kestro/options/state_files.hpp"
 
-#include <cerrno>
-
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <fmt/core.h>
 
 #include "kestro/base/dates.hpp"
 #include "kestro/base/env.hpp"
-#include "kestro/base/file_descriptor.hpp"
 #include "kestro/base/files.hpp"
 #include "kestro/base/number_text.hpp"
 #include "kestro/base/text.hpp"
 
 namespace kestro {
-namespace {
-
-// Anyone can plant a link or a pipe under a known name in /tmp, so the file is emptied only once it is seen to be ours.
-Result<FileDescriptor> open_own_file_emptied(const std::string& path) {
-    auto file = FileDescriptor::open(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
-    if (!file) {
-        return file;
-    }
-    struct stat status{};
-    if (fstat(file->get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid() ||
-        status.st_nlink != 1) {
-        return failure(system_error_text(EPERM));
-    }
-    if (ftruncate(file->get(), 0) != 0) {
-        return failure(system_error_text(errno));
-    }
-    return file;
-}
-
-}  // namespace
 
 std::string selection_path() {
     return env_value("VELTRANO_SELECTION").value_or("/tmp/veltrano-selection.txt");
@@ -64,12 +39,9 @@ Result<> write_selection(std::string_view name, std::int64_t number) {
     if (name.contains('\n')) {
         return failure("selection name must not contain a line feed");
     }
-    auto file = open_own_file_emptied(selection_path());
-    if (!file) {
-        return failure(file.error());
-    }
-    const Result<> written = file->write_all(fmt::format("{}\n{}\n", name, number));
-    return written ? file->close() : written;
+    // Readers in other processes must never see half a selection, and the rename follows no link planted in /tmp.
+    const auto written = write_atomic(selection_path(), fmt::format("{}\n{}\n", name, number));
+    return written ? Result<>{} : failure(written.error());
 }
 
 std::optional<__uint128_t> file_mtime_ns(const std::string& path) {

@@ -1,6 +1,14 @@
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <random>
+#include <thread>
+#include <tuple>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -34,8 +42,8 @@ TEST(Files, AtomicWriteKeepsTheModeAndFollowsNoPlantedLink) {
     EXPECT_EQ(fs::status(path).permissions(), fs::perms{0600});
 
     fs::permissions(path, fs::perms{0666});
-    fs::create_symlink(dir.write("victim", "untouched"), dir.path("temporary"));
-    EXPECT_EQ(write_atomic(path, "newer", {.temporary_name = "temporary", .new_file_mode = 0600}), 5U);
+    fs::create_symlink(dir.write("victim", "untouched"), dir.path("settings.tmp" + std::to_string(getpid())));
+    EXPECT_EQ(write_atomic(path, "newer", {.new_file_mode = 0600}), 5U);
     EXPECT_EQ(dir.read("settings"), "newer");
     EXPECT_EQ(dir.read("victim"), "untouched");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms{0666});
@@ -53,6 +61,79 @@ TEST(Files, FailedAtomicWriteLeavesOnlyTheOldFile) {
     EXPECT_EQ(dir.list(), std::vector<std::string>{"settings"});
 }
 
+/// The id of a process that has ended.
+pid_t dead_process() {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(Files, AtomicWriteSurvivesKillsAndClearsWhatTheyLeft) {
+    const test::TempDir dir;
+    const std::string path = dir.path("target");
+    // Large enough that a kill often lands inside the write.
+    const std::string versions[] = {std::string(1 << 20, 'a'), std::string(1 << 19, 'b')};
+    ASSERT_EQ(write_atomic(path, versions[0]), versions[0].size());
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (std::size_t save = 0;; ++save) {
+                std::ignore = write_atomic(path, versions[save % 2]);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        const std::string bytes = dir.read("target");
+        EXPECT_TRUE(bytes == versions[0] || bytes == versions[1]) << "round " << round << ": " << bytes.size();
+        // Each saver clears its killed predecessor's temporary, so at most the last one is left.
+        EXPECT_LE(dir.list().size(), 2U) << "round " << round;
+    }
+    ASSERT_EQ(write_atomic(path, "done"), 4U);
+    EXPECT_EQ(dir.list(), std::vector<std::string>{"target"});
+}
+
+TEST(Files, OnlyTemporariesOfTheTargetWhoseProcessEndedAreCleared) {
+    const test::TempDir dir;
+    const std::string dead = std::to_string(dead_process());
+    const std::string alive = std::to_string(getppid());
+    const std::vector<std::string> kept = {
+        ".s-" + alive + "-5.tmp", ".s-" + dead + ".tmp",    ".s-" + dead + "-5.tmpx",
+        ".s-" + dead + "-.tmp",   ".s-x" + dead + "-5.tmp", "other.tmp" + dead,
+    };
+    for (const std::string& name : kept) {
+        dir.write(name, "");
+    }
+    dir.write(".s-" + dead + "-123.tmp", "");
+    const AtomicWriteOptions options{.temporary_prefix = ".s-", .temporary_suffix = ".tmp", .clocked = true};
+    ASSERT_EQ(write_atomic(dir.path("target"), "x", options), 1U);
+    std::vector<std::string> expected = kept;
+    expected.emplace_back("target");
+    std::ranges::sort(expected);
+    EXPECT_EQ(dir.list(), expected);
+
+    dir.write("target.tmp" + dead, "");
+    dir.write("target.tmp" + dead + "x", "");
+    ASSERT_EQ(write_atomic(dir.path("target"), "y"), 1U);
+    expected.push_back("target.tmp" + dead + "x");
+    std::ranges::sort(expected);
+    EXPECT_EQ(dir.list(), expected);
+}
+
+TEST(Files, AtomicWriteRefusesTargetsThatAreNoFiles) {
+    const test::TempDir dir;
+    ASSERT_EQ(mkfifo(dir.path("pipe").c_str(), 0600), 0);
+    // Opening the pipe for writing would wait for a reader for ever.
+    EXPECT_EQ(write_atomic(dir.path("pipe"), "x"), failure("not a regular file"));
+    EXPECT_EQ(write_atomic("/dev/null", "x"), failure("not a regular file"));
+    EXPECT_EQ(dir.list(), std::vector<std::string>{"pipe"});
+}
+
 TEST(Process, DrainsBothPipesTogether) {
     const auto output =
         run_command({"sh", "-c", "cat; head -c 300000 /dev/zero >&2; head -c 400000 /dev/zero; exit 3"});
@@ -67,6 +148,14 @@ TEST(Process, ReportsEveryWayOfFailing) {
     EXPECT_EQ(missing.stderr_text, "No such file or directory");
     EXPECT_EQ(run_command({"sh", "-c", "kill -9 $$"}).code, 137);
     EXPECT_TRUE(capture_process({"yes"}, 1000).value().exceeded_limit);
+
+    const auto start = std::chrono::steady_clock::now();
+    const CommandOutput stuck = run_command_within({"sleep", "30"}, std::chrono::milliseconds(200));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(stuck.code, 128 + SIGKILL);
+    EXPECT_EQ(stuck.stderr_text, "sleep gave no answer within 0.2 seconds");
+    const CommandOutput quick = run_command_within({"sh", "-c", "echo out; echo err >&2"}, std::chrono::seconds(30));
+    EXPECT_EQ(std::tuple(quick.stdout_text, quick.code, quick.stderr_text), std::tuple("out\n", 0, "err\n"));
 }
 
 TEST(Process, ArgumentsMeetNoShell) {

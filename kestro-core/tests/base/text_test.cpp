@@ -54,6 +54,14 @@ TEST(Text, LinesAndFields) {
 
 TEST(Text, QuoteShowsWhatWouldNotShow) {
     EXPECT_EQ(quote("a\"\\\t\r\n\0\x1B' ée\u0301\u200B"sv), R"("a\"\\\t\r\n\0\u{1b}' ée\u{301}\u{200b}")");
+    const std::string wide(63, 'x');
+    EXPECT_EQ(quote_excerpt(wide + "\n"), '"' + wide + "\\n\"");
+    EXPECT_EQ(quote_excerpt(wide + "éé"), '"' + wide + "é\"... (67 bytes)");
+    std::string quotes;
+    for (int i = 0; i < 64; ++i) {
+        quotes += "\\\"";
+    }
+    EXPECT_EQ(quote_excerpt(std::string(1 << 20, '"')), '"' + quotes + "\"... (1048576 bytes)");
 }
 
 TEST(Text, BooleanWords) {

@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <optional>
 
+#include <sys/stat.h>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "kestro/base/process.hpp"
 #include "kestro/codec/zlib.hpp"
 #include "kestro/options/screenshot_file.hpp"
+#include "kestro/testing/file_size_limit.hpp"
 #include "kestro/testing/temp_dir.hpp"
 
 namespace kestro {
@@ -144,6 +147,17 @@ TEST(ScreenshotFile, IsAValidPngInANewFolder) {
     std::string end;
     png_chunk(end, "IEND", "");
     EXPECT_EQ(end, std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12));
+
+    ASSERT_EQ(mkfifo(dir.path("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(write_png(dir.path("pipe"), image).error(),
+              "cannot write screenshot " + dir.path("pipe") + ": not a regular file");
+    const auto written = [&] {
+        const test::FileSizeLimit full_disk(1000);
+        return write_png(dir.path("shots/a.png"), image);
+    }();
+    EXPECT_EQ(written.error(), "cannot write screenshot " + dir.path("shots/a.png") + ": File too large");
+    EXPECT_TRUE(decode_png(dir.read("shots/a.png")) == (PrintImage{image.pixels, 200, 150}));
+    EXPECT_EQ(dir.list("shots"), std::vector<std::string>{"a.png"});
 }
 
 }  // namespace

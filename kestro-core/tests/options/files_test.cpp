@@ -79,6 +79,10 @@ TEST_F(EventLog, FailuresToOpenAreReported) {
     ASSERT_EQ(symlink("missing/log.csv", dir.path("link").c_str()), 0);
     EXPECT_EQ(open("link").error(), "cannot open logging file " + dir.path("link") + ": No such file or directory");
 
+    // A pipe that nobody reads would hold the run for ever.
+    ASSERT_EQ(mkfifo(dir.path("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(open("pipe").error(), "cannot open logging file " + dir.path("pipe") + ": not a regular file");
+
     const test::FileSizeLimit full_disk(0);
     EXPECT_EQ(open("log.csv").error(), "File too large");
 }
@@ -117,18 +121,19 @@ TEST_F(StateFiles, WritingReplacesTheSelectionUnlessTheNameWouldForgeALine) {
     EXPECT_EQ(dir.read("selection"), "b\n-7\n");
 }
 
-TEST_F(StateFiles, WritingRefusesPlantedLinksAndPipes) {
+TEST_F(StateFiles, WritingReplacesPlantedLinksWithoutFollowingThemAndRefusesPipes) {
     const std::string victim = dir.write("victim", "precious");
     const std::string path = dir.path("selection");
     for (const auto plant : {symlink, link}) {
         ASSERT_EQ(plant(victim.c_str(), path.c_str()), 0);
-        EXPECT_FALSE(write_selection("name", 1));
+        EXPECT_TRUE(write_selection("name", 1));
+        EXPECT_EQ(selection_file_lines(), (SharedSelection{"name", 1}));
         unlink(path.c_str());
     }
     EXPECT_EQ(dir.read("victim"), "precious");
 
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    EXPECT_FALSE(write_selection("name", 1));
+    EXPECT_EQ(write_selection("name", 1), failure("not a regular file"));
     EXPECT_FALSE(selection_file_lines());
 }
 

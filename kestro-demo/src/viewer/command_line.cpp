@@ -62,7 +62,7 @@ int usage_error(std::string_view message) {
 Result<int> carry_out(Request request, CommonOptions options) {
     if (request.csv_path) {
         const std::string& path = *request.csv_path;
-        auto text = is_gzip_path(path) ? read_csv_file(path) : read_text_file(path);
+        auto text = is_gzip_path(path) ? read_csv_file(path) : read_csv_text(path);
         if (!text) {
             return failure(csv_error_text(path, text.error()));
         }
@@ -93,6 +93,11 @@ int run_viewer(const std::vector<std::string>& args) {
     if (request->list) {
         for (const std::string_view name : registry_names()) {
             std::cout << name << '\n';
+        }
+        // A full disk or a closed output must not pass for a complete list.
+        if (!std::cout.flush()) {
+            std::cerr << "kestro-demo: cannot write the list to standard output\n";
+            return 1;
         }
         return 0;
     }

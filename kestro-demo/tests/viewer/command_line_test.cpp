@@ -1,5 +1,8 @@
 #include "kestro/viewer/command_line.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "kestro/base/text.hpp"
@@ -18,12 +21,26 @@ TEST(Viewer, ListsTheRegistryWithoutADisplay) {
     ASSERT_EQ(lines(run.stdout_text).size(), 563U);
     EXPECT_TRUE(run.stdout_text.starts_with("GtkAboutDialog\nGtkAccelLabel\n"));
     EXPECT_EQ(run_demo({"--version"}).stdout_text, "kestro-demo 0.1.0\n");
+
+    // A list that could not be written is no success.
+    for (const std::string redirection : {">/dev/full", ">&-"}) {
+        const CommandOutput failed = run_command({"sh", "-c", "exec \"$0\" --list " + redirection, demo_program()});
+        EXPECT_EQ(failed.code, 1) << redirection;
+        EXPECT_EQ(failed.stderr_text, "kestro-demo: cannot write the list to standard output\n") << redirection;
+    }
 }
 
 TEST(Viewer, EveryRefusalHasItsMessageAndExitCode) {
     const XServer server;
     const TempDir dir;
     const std::string foreign = dir.write("foreign.csv", "a,b\n");
+    // Targets that are no files would block a reader or a writer for ever, or feed it without end.
+    const std::string pipe = dir.path("pipe");
+    const std::string packed_pipe = dir.path("pipe.gz");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(packed_pipe.c_str(), 0600), 0);
+    const std::string huge = dir.write("huge.csv", "");
+    ASSERT_EQ(truncate(huge.c_str(), (off_t{1} << 30) + 1), 0);
     const struct {
         Args args;
         int code;
@@ -41,6 +58,16 @@ TEST(Viewer, EveryRefusalHasItsMessageAndExitCode) {
          "kestro-demo: --csv: GtkButton plots no data series, so CSV data cannot be loaded into it\n"},
         {{"GtkButton", "--logging", foreign}, 2, "error: logging file " + foreign + " exists with different header"},
         {{"GtkButton", "--screenshot", foreign + "/x.png"}, 1, "kestro-demo: "},
+        {{"GtkButton", "--csv", pipe}, 1, "kestro-demo: --csv " + pipe + ": not a regular file\n"},
+        {{"GtkButton", "--csv=/dev/zero"}, 1, "kestro-demo: --csv /dev/zero: not a regular file\n"},
+        {{"GtkButton", "--csv", huge}, 1, "kestro-demo: --csv " + huge + ": more than 1073741824 bytes\n"},
+        {{"GtkButton", "--csv", packed_pipe},
+         1,
+         "kestro-demo: --csv " + packed_pipe + ": cannot gunzip " + packed_pipe + ": not a regular file\n"},
+        {{"GtkButton", "--logging", pipe}, 2, "error: cannot open logging file " + pipe + ": not a regular file\n"},
+        {{"GtkButton", "--screenshot", pipe},
+         1,
+         "kestro-demo: cannot write screenshot " + pipe + ": not a regular file\n"},
     };
     for (const auto& [args, code, message_start] : cases) {
         const CommandOutput run = run_demo(args);
@@ -86,6 +113,17 @@ TEST(Viewer, DarkStyleShowsItsCaption) {
     EXPECT_EQ(std::pair(image.width, image.height), std::pair(320U, 240U));
     // The window, the face, its outline and the caption.
     EXPECT_EQ(count_distinct_colours(image), 4U);
+}
+
+TEST(Viewer, ScreenshotOfAWindowLargerThanTheScreenSaysSo) {
+    const XServer server("800x600x24");
+    const TempDir dir;
+    const CommandOutput run = run_demo({"GtkFrame", "--geometry", "1000x700", "--screenshot", dir.path("shot.png")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.stderr_text,
+              "kestro-demo: the 1000x700 window at (0, 0) does not lie wholly on the 800x600 screen, so it cannot "
+              "be captured\n");
+    EXPECT_EQ(dir.list(), std::vector<std::string>{});
 }
 
 TEST(Viewer, ScreenshotsCoverTheWholeScreen) {

@@ -16,6 +16,10 @@ Args demo_command(Args args) {
 
 }  // namespace
 
+std::string demo_program() {
+    return KESTRO_DEMO;
+}
+
 CommandOutput run_demo(const Args& args) {
     return run_command(demo_command(args));
 }

@@ -13,6 +13,8 @@ namespace kestro::test {
 
 using Args = std::vector<std::string>;
 
+/// The path of the viewer program.
+std::string demo_program();
 CommandOutput run_demo(const Args& args);
 
 /// Runs the viewer with --screenshot and returns the picture, which pngcheck has accepted. Throws on any failure.

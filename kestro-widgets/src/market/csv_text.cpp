@@ -1,9 +1,13 @@
 #include "kestro/market/csv_text.hpp"
 
+#include <cerrno>
 #include <cmath>
+
+#include <sys/stat.h>
 
 #include <fmt/core.h>
 
+#include "kestro/base/file_descriptor.hpp"
 #include "kestro/base/files.hpp"
 #include "kestro/base/number_text.hpp"
 #include "kestro/base/process.hpp"
@@ -15,6 +19,10 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 Result<std::string> gunzip_text(const std::string& path, std::size_t max_bytes) {
+    // gzip itself would wait on a pipe for ever.
+    if (struct stat status{}; stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        return failure(fmt::format("cannot gunzip {}: not a regular file", path));
+    }
     auto run = capture_process({"gzip", "-dc", "--", path}, max_bytes);
     if (!run) {
         return failure(fmt::format("cannot run gzip to read {}: {}", path, run.error()));
@@ -37,11 +45,19 @@ bool is_gzip_path(std::string_view path) {
     return path.ends_with(".gz") || path.ends_with(".gzip");
 }
 
+Result<std::string> read_csv_text(const std::string& path, std::size_t max_bytes) {
+    auto text = read_text_file(path, {.max_bytes = max_bytes, .regular_only = true});
+    if (!text && text.error() == system_error_text(EFBIG)) {
+        return failure(fmt::format("more than {} bytes", max_bytes));
+    }
+    return text;
+}
+
 Result<std::string> read_csv_file(const std::string& path, std::size_t max_inflated_bytes) {
     if (is_gzip_path(path)) {
         return gunzip_text(path, max_inflated_bytes);
     }
-    auto text = read_text_file(path);
+    auto text = read_csv_text(path, max_inflated_bytes);
     if (!text) {
         return failure(fmt::format("cannot open CSV file {}: {}", path, text.error()));
     }
@@ -117,7 +133,7 @@ Result<double> parse_number_cell(std::string_view cell, std::size_t line) {
     if (const auto number = parse_f64(cell); number && std::isfinite(*number)) {
         return *number;
     }
-    return failure(fmt::format("line {}: {} is not a finite number", line, quote(cell)));
+    return failure(fmt::format("line {}: {} is not a finite number", line, quote_excerpt(cell)));
 }
 
 }  // namespace kestro

@@ -38,7 +38,7 @@ Result<std::int64_t> parse_int_cell(std::string_view cell, std::size_t line) {
     if (const auto number = parse_int<std::int64_t>(cell)) {
         return *number;
     }
-    return failure(fmt::format("line {}: {} is not an integer", line, quote(cell)));
+    return failure(fmt::format("line {}: {} is not an integer", line, quote_excerpt(cell)));
 }
 
 template <typename T>
@@ -238,7 +238,7 @@ Result<std::vector<std::int64_t>> parse_int_list_field(std::string_view cell, st
         if (const auto number = parse_int<std::int64_t>(digits)) {
             numbers.push_back(*number);
         } else if (!digits.empty()) {
-            return failure(fmt::format("line {}: {} is not an integer list", line, quote(cell)));
+            return failure(fmt::format("line {}: {} is not an integer list", line, quote_excerpt(cell)));
         }
     }
     return numbers;

@@ -49,7 +49,7 @@ Result<> read_bar(const Row& row, std::size_t line, CsvBarView& bar) {
     }
     if (!has_date_shape(row.fields[0])) {
         return failure(fmt::format("line {}: bad date {} (expected YYYY-MM-DD, YYYY/MM/DD, YYYYMMDD, or epoch seconds)",
-                                   line, quote(row.fields[0])));
+                                   line, quote_excerpt(row.fields[0])));
     }
     for (std::size_t column = 1; column < row.count; ++column) {
         const auto number = parse_number_cell(row.fields[column], line);

@@ -63,6 +63,12 @@ TEST(PlainCsv, NamesTheFirstBadLine) {
         {kMark + "2024-01-02,1,2,3,4",
          R"(line 1: bad date "\u{feff}2024-01-02" (expected YYYY-MM-DD, YYYY/MM/DD, YYYYMMDD, or epoch seconds))"},
         {"h\nh", "line 2: expected at least 5 columns (date,open,high,low,close), got 1"},
+        // A huge cell is shown by its start and its size, never whole.
+        {"2024-01-02,1,2,3," + std::string(10'000'000, '7') + "x",
+         R"(line 1: ")" + std::string(64, '7') + R"("... (10000001 bytes) is not a finite number)"},
+        {"h\n" + std::string(1'000'000, 'y') + ",1,2,3,4",
+         R"(line 2: bad date ")" + std::string(64, 'y') +
+             R"("... (1000000 bytes) (expected YYYY-MM-DD, YYYY/MM/DD, YYYYMMDD, or epoch seconds))"},
     };
     for (const auto& [text, message] : cases) {
         EXPECT_EQ(error_of(parse_ohlcv_csv(text)), message);

@@ -28,15 +28,22 @@ struct ReadOptions {
 /// Creates or truncates the file in place. For settings, use `write_atomic`.
 [[nodiscard]] Result<> write_file(const std::string& path, std::string_view bytes);
 
+/// The temporary file's name within the target's folder: the prefix, the process id, with `clocked` a "-" and the
+/// clock in nanoseconds, then the suffix. The pattern lets a later save find what a killed process left behind.
 struct AtomicWriteOptions {
-    /// The temporary file's name within the target's folder; by default the target's with ".tmp" and the process id.
-    std::string temporary_name;
+    /// By default the target's name and ".tmp".
+    std::string temporary_prefix;
+    std::string temporary_suffix;
+    /// For names that differ between the saves of one process.
+    bool clocked = false;
     /// For a file that does not exist yet, before the umask. An existing file keeps its mode.
     unsigned new_file_mode = 0666;
 };
 
 /// Replaces the file in one step: a reader sees the old bytes or the new ones, also after a crash. The folder must
-/// exist. Returns the number of bytes written; a failure leaves the old file and no temporary.
+/// exist, and a target that exists must be a regular file, so that a pipe or a device never blocks the writer.
+/// Temporaries of the same pattern whose process is gone are removed first. Returns the number of bytes written; a
+/// failure leaves the old file and no temporary.
 [[nodiscard]] Result<std::size_t> write_atomic(const std::string& path, std::string_view bytes,
                                                const AtomicWriteOptions& options = {});
 

@@ -58,6 +58,10 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 /// The form in which messages show outside text: between double quotes, with backslash escapes for the quote,
 /// the backslash and every character that would not show (`\n`, `\0`, `\u{301}`).
 std::string quote(std::string_view text);
+/// For a field of outside input in a message: `quote` of at most its first `kExcerptChars` characters, and then
+/// the field's size, as in `"abc"... (1000 bytes)`, so that a huge field never makes a huge message.
+std::string quote_excerpt(std::string_view text);
+inline constexpr std::size_t kExcerptChars = 64;
 /// `["a", "b"]`
 std::string quote_list(std::vector<std::string> texts);
 

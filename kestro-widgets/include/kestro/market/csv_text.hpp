@@ -15,9 +15,15 @@ namespace kestro {
 /// Whether the path ends in ".gz" or ".gzip", in lower case.
 bool is_gzip_path(std::string_view path);
 
+/// The most text that a CSV file may hold, packed or not: a pipe or a device can give bytes without end.
+inline constexpr std::size_t kMaxCsvTextBytes = std::size_t{1} << 30;
+
+/// Reads a regular file only. A longer text is refused with a message that names the limit.
+[[nodiscard]] Result<std::string> read_csv_text(const std::string& path, std::size_t max_bytes = kMaxCsvTextBytes);
+
 /// The file's UTF-8 text. A gzip path goes through the program `gzip`, which may give `max_inflated_bytes`.
 [[nodiscard]] Result<std::string> read_csv_file(const std::string& path,
-                                                std::size_t max_inflated_bytes = std::size_t{1} << 30);
+                                                std::size_t max_inflated_bytes = kMaxCsvTextBytes);
 
 /// Drops one leading mark.
 std::string_view without_byte_order_mark(std::string_view text);

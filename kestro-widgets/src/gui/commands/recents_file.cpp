@@ -14,11 +14,11 @@
 namespace kestro::commands {
 namespace {
 
-/// The file's name with "tmp" and the process id for its extension.
-std::string temporary_name(std::string_view path) {
+/// The file's name with "tmp" for its extension; the process id follows.
+std::string temporary_prefix(std::string_view path) {
     const std::string_view name = split(path, '/').back();
     const std::size_t dot = name.rfind('.');
-    return fmt::format("{}.tmp{}", dot == 0 ? name : name.substr(0, dot), ::getpid());
+    return fmt::format("{}.tmp", dot == 0 ? name : name.substr(0, dot));
 }
 
 /// What stands between the list's brackets.
@@ -54,7 +54,8 @@ Result<> save_recents(const CommandRegistry& registry, const std::string& path) 
     if (Result<> created = create_parents(path); !created) {
         return created;
     }
-    const auto written = write_atomic(path, recents_json(registry) + '\n', {.temporary_name = temporary_name(path)});
+    const auto written =
+        write_atomic(path, recents_json(registry) + '\n', {.temporary_prefix = temporary_prefix(path)});
     return written ? Result<>{} : failure(written.error());
 }
 

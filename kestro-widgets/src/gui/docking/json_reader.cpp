@@ -40,7 +40,7 @@ Result<Json> read_bare_token(std::string_view text, std::size_t& offset) {
     if (const auto number = parse_f64(token)) {
         return Json(*number);
     }
-    return failure("bad JSON token " + quote(token));
+    return failure("bad JSON token " + quote_excerpt(token));
 }
 
 constexpr JsonMessages kMessages{
@@ -73,7 +73,7 @@ std::string text_or(const Json& value, const std::string& fallback) {
 }
 
 std::string describe_text(const Json& value) {
-    return value.as_text() ? fmt::format("Some({})", quote(*value.as_text())) : "None";
+    return value.as_text() ? fmt::format("Some({})", quote_excerpt(*value.as_text())) : "None";
 }
 
 std::string describe_number(const Json& value) {
@@ -190,7 +190,7 @@ private:
         settle_id(group.id, value);
         group.active = text_or(value["active"], group.active);
         if (!group.panel(group.active)) {
-            return failure(fmt::format("active_id {} not in group", quote(group.active)));
+            return failure(fmt::format("active_id {} not in group", quote_excerpt(group.active)));
         }
         group.collapsed = value["collapsed"].as_bool().value_or(false);
         group.collapsed_axis = axis_from_json(value["collapsed_axis"]);

@@ -28,13 +28,13 @@ Result<> DockLayout::validate() const {
     if (has_repeats(views)) {
         std::vector<std::string> ids = panel_ids();
         for (std::string& id : ids) {
-            id = quote(id);
+            id = quote_excerpt(id);
         }
         return failure(fmt::format("duplicate panel ids [{}]", join(ids, ", ")));
     }
     for (const TabGroup* each : groups()) {
         if (!each->panel(each->active)) {
-            return failure(fmt::format("group {} active {} missing", each->id, quote(each->active)));
+            return failure(fmt::format("group {} active {} missing", each->id, quote_excerpt(each->active)));
         }
     }
     return {};

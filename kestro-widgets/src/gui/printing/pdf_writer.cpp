@@ -129,8 +129,10 @@ Result<std::string> write_pdf(const PrintDocument& document, const std::optional
     objects.set(Info, info_object(document, options));
 
     std::string file = objects.serialize();
-    if (const Result<> written = path ? write_file(*path, file) : Result<>(); !written) {
-        return failure(written.error());
+    if (path) {
+        if (const auto written = write_atomic(*path, file); !written) {
+            return failure(written.error());
+        }
     }
     return file;
 }

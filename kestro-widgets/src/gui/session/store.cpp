@@ -219,7 +219,9 @@ Result<std::size_t> write_atomic(const std::string& path, std::string_view text)
         return failure(folder.error());
     }
     const AtomicWriteOptions options{
-        .temporary_name = fmt::format(".session-{}-{}.tmp", getpid(), unix_nanos_now()),
+        .temporary_prefix = ".session-",
+        .temporary_suffix = ".tmp",
+        .clocked = true,
         .new_file_mode = kOwnerOnly,
     };
     return kestro::write_atomic(path, text, options);

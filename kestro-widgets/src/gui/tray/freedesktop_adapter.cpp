@@ -57,6 +57,10 @@ std::string flag_text(bool flag) {
 
 }  // namespace
 
+CommandOutput run_bus_command(const std::vector<std::string>& argv) {
+    return run_command_within(argv, kBusCallTimeLimit);
+}
+
 std::string NotifierProbe::status_line() const {
     const std::string line = fmt::format("{}: {}", available ? "available" : "UNVERIFIED", reason);
     return probe_tool.empty() ? line : fmt::format("{} [{}]", line, probe_tool);

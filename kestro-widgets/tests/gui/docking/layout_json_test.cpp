@@ -94,10 +94,11 @@ TEST(DockJson, MembersThatAreMissingOrOfTheWrongKindTakeDefaults) {
 
 TEST(DockJson, ReportsTheFirstFault) {
     const std::string pair = R"("first": )" + tab("a") + R"(, "second": )" + tab("a");
-    const std::pair<std::string, std::string_view> cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"{} {}", "trailing characters in JSON"},
         {"[tru]", R"(bad JSON token "tru")"},
         {"[1,]", R"(bad JSON token "")"},
+        {"[" + std::string(5'000'000, 'z'), R"(bad JSON token ")" + std::string(64, 'z') + R"("... (5000000 bytes))"},
         {"[1 2]", "expected ',' or ']' in JSON"},
         {"{1 :2}", "object key must be string"},
         {R"({"a")", "expected ':' in JSON object"},
@@ -121,6 +122,9 @@ TEST(DockJson, ReportsTheFirstFault) {
         {with_root(tab(R"(a"}, {"title": "", "id": "a)")), "duplicate panel id in group"},
         {with_root(tab("a", R"(, "active": "x")")), R"(active_id "x" not in group)"},
         {with_root(split(pair)), R"(duplicate panel ids ["a", "a"])"},
+        {with_root(split(R"("first": )" + tab(std::string(200, 'p')) + R"(, "second": )" + tab(std::string(200, 'p')))),
+         "duplicate panel ids [\"" + std::string(64, 'p') + "\"... (200 bytes), \"" + std::string(64, 'p') +
+             "\"... (200 bytes)]"},
         {with_float(""), "float missing group"},
         {with_float(R"("group": )" + split(pair)), "float group must be a tab group"},
         {with_float(R"("width": 0, "group": )" + tab("a")), "float size must be > 0"},

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 
 #include "kestro/base/process.hpp"
@@ -6,6 +8,7 @@
 #include "kestro/gui/printing/panel.hpp"
 #include "kestro/gui/printing/pdf_content.hpp"
 #include "kestro/gui/printing/pdf_writer.hpp"
+#include "kestro/testing/file_size_limit.hpp"
 #include "kestro/testing/recording_painter.hpp"
 #include "kestro/testing/temp_dir.hpp"
 
@@ -52,7 +55,19 @@ TEST(Pdf, OptionsChoosePagesPaperAndMetadata) {
     EXPECT_THAT(ask({"pdftotext", path, "-"}), HasSubstr("Page 2 of 4"));
 
     EXPECT_EQ(write_pdf(report, path, {.page_range = "x"}).error(), R"(bad page range "x")");
-    EXPECT_THAT(write_pdf(report, "/dev/full").error(), HasSubstr("No space left"));
+    EXPECT_EQ(write_pdf(report, "/dev/full").error(), "not a regular file");
+    ASSERT_EQ(mkfifo(dir.path("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(write_pdf(report, dir.path("pipe")).error(), "not a regular file");
+
+    // A disk that fills up during the export keeps the previous file whole.
+    const std::string before = dir.read("part.pdf");
+    const auto written = [&] {
+        const test::FileSizeLimit full_disk(1000);
+        return write_pdf(report, path);
+    }();
+    EXPECT_EQ(written.error(), "File too large");
+    EXPECT_EQ(dir.read("part.pdf"), before);
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"part.pdf", "pipe"}));
 }
 
 TEST(Pdf, PlacesTextFromTheTopOfThePage) {

@@ -1,8 +1,14 @@
+#include <chrono>
+
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 
 #include "kestro/base/text.hpp"
 #include "kestro/gui/tray/tray_host.hpp"
 #include "kestro/testing/python.hpp"
+#include "kestro/testing/scoped_env.hpp"
+#include "kestro/testing/temp_dir.hpp"
 #include "kestro/testing/x_server.hpp"
 
 namespace kestro::tray {
@@ -78,6 +84,23 @@ TEST(FreedesktopAdapter, ProbesSayWhatIsMissing) {
     tools.write("gdbus", "");
     EXPECT_EQ(adapter.probe(true).status_line(), "UNVERIFIED: session bus probe failed: 1 [gdbus]");
     EXPECT_EQ(probe_status_notifier(answering({"  (true,)\n"}), env).facts.at("watcher"), "true");
+}
+
+TEST(FreedesktopAdapter, AToolThatNeverAnswersCostsSecondsNotMinutes) {
+    const test::TempDir tools;
+    const std::string gdbus = tools.write("gdbus", "#!/bin/sh\nexec sleep 60\n");
+    ASSERT_EQ(chmod(gdbus.c_str(), 0755), 0);
+    const test::ScopedEnv path("PATH", tools.path() + ":" + env_value("PATH").value_or(""));
+    const EnvGetter env = [&](std::string_view name) { return name == "PATH" ? tools.path() : "unix:path=/bus"; };
+    FreedesktopAdapter adapter("app", run_bus_command, env);
+    Notification notification;
+
+    const auto start = std::chrono::steady_clock::now();
+    const DeliveryStatus checked = adapter.send(notification, true);
+    EXPECT_EQ(delivery_line(checked),
+              "unavailable id=0 session bus probe failed: gdbus gave no answer within 5 seconds");
+    EXPECT_EQ(delivery_line(adapter.send(notification, false)), "error id=0 gdbus gave no answer within 5 seconds");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(14));
 }
 
 TEST(FreedesktopAdapter, DeliversToARealDaemon) {

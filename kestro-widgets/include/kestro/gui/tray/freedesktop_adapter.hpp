@@ -1,6 +1,8 @@
 // Handing notifications to the desktop's service. It links no bus library: each call runs a tool and waits for it.
 #pragma once
 
+#include <chrono>
+
 #include "kestro/base/env.hpp"
 #include "kestro/base/process.hpp"
 #include "kestro/gui/tray/bus_calls.hpp"
@@ -28,10 +30,16 @@ struct DeliveryStatus {
 
 std::string delivery_line(const DeliveryStatus& delivery);
 
+/// `run_command`, but a bus call gets `kBusCallTimeLimit`: a service that owns its name and never answers would
+/// otherwise hold the caller until the bus itself gives up.
+CommandOutput run_bus_command(const std::vector<std::string>& argv);
+inline constexpr std::chrono::milliseconds kBusCallTimeLimit{5000};
+
 class FreedesktopAdapter {
 public:
     /// `env` is asked for PATH and the bus address; the tools still inherit the process's environment.
-    explicit FreedesktopAdapter(std::string app_name, CommandRunner runner = run_command, EnvGetter env = env_value);
+    explicit FreedesktopAdapter(std::string app_name, CommandRunner runner = run_bus_command,
+                                EnvGetter env = env_value);
 
     /// Stores the server's id in a notification that was delivered.
     DeliveryStatus send(Notification& notification, bool check_service);
@@ -55,7 +63,7 @@ private:
 };
 
 /// Looks for a tray on the desktop. It only reports: `available` is always false.
-NotifierProbe probe_status_notifier(const CommandRunner& runner = run_command, const EnvGetter& env = env_value);
+NotifierProbe probe_status_notifier(const CommandRunner& runner = run_bus_command, const EnvGetter& env = env_value);
 
 /// Whether `search_path_list` finds the program.
 bool find_in_path_list(std::string_view name, std::string_view list);
