@@ -1,6 +1,8 @@
 // The shape of a bar, the words that pattern rules are written in, and the one loop that applies them.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -42,7 +44,25 @@ struct Candle {
     bool matches(double a, double b, double tolerance) const { return range * tolerance >= std::abs(a - b); }
 };
 
-std::vector<Candle> candle_features(Bars bars);
+/// How many bars before a candle its average body and range are taken over.
+inline constexpr std::size_t kAveragedBars = 10;
+
+/// A bar's shape; the averages are over the bars before it.
+inline Candle candle_of(const Bar& bar, double avg_body, double avg_range) {
+    return {
+        .open = bar.open,
+        .high = bar.high,
+        .low = bar.low,
+        .close = bar.close,
+        .body = std::abs(bar.close - bar.open),
+        .range = bar.high - bar.low,
+        .upper_shadow = bar.high - max_skip_nan(bar.open, bar.close),
+        .lower_shadow = min_skip_nan(bar.open, bar.close) - bar.low,
+        .bullish = bar.close >= bar.open,
+        .avg_body = avg_body,
+        .avg_range = avg_range,
+    };
+}
 
 enum class Mark { Bearish = -1, None = 0, Bullish = 1 };
 
@@ -78,17 +98,59 @@ constexpr bool rising(double a, double b, double c) {
     return a < b && b < c;
 }
 
-/// Applies a rule to every run of as many bars as it takes.
+/// Applies a rule to every run of as many bars as it takes. The candles are made a block at a time, in a buffer
+/// that is reused, and a block carries the last candles and shapes of the one before it.
 template <typename... Candles>
 Series detect(Bars bars, Mark (*rule)(Candles...)) {
     constexpr std::size_t kLength = sizeof...(Candles);
-    const std::vector<Candle> candles = candle_features(bars);
+    constexpr std::size_t kBlock = 256;
+    constexpr std::size_t kKept = kLength - 1;
+    Series out(bars.size(), 0.0);
+    std::array<Candle, kKept + kBlock> candles;
+    // Each of the averaged bars before the block, then the block's own.
+    std::array<double, kAveragedBars + kBlock> bodies{};
+    std::array<double, kAveragedBars + kBlock> ranges{};
+    std::array<double, kBlock> body_sums{};
+    std::array<double, kBlock> range_sums{};
     const auto judge = [&]<std::size_t... Place>(std::size_t first, std::index_sequence<Place...>) {
         return static_cast<double>(std::to_underlying(rule(candles[first + Place]...)));
     };
-    return tabulate(bars.size(), [&](std::size_t i) {
-        return i + 1 >= kLength ? judge(i + 1 - kLength, std::make_index_sequence<kLength>()) : 0.0;
-    });
+    for (std::size_t start = 0; start < bars.size(); start += kBlock) {
+        const std::size_t length = std::min(kBlock, bars.size() - start);
+        for (std::size_t j = 0; j < length; ++j) {
+            const Bar& bar = bars[start + j];
+            bodies[kAveragedBars + j] = std::abs(bar.close - bar.open);
+            ranges[kAveragedBars + j] = bar.high - bar.low;
+        }
+        // The first bars have fewer before them.
+        const std::size_t short_ones = start < kAveragedBars ? std::min(kAveragedBars - start, length) : 0;
+        for (std::size_t j = 0; j < short_ones; ++j) {
+            body_sums[j] = range_sums[j] = 0.0;
+            for (std::size_t k = kAveragedBars; k < kAveragedBars + j; ++k) {
+                body_sums[j] += bodies[k];
+                range_sums[j] += ranges[k];
+            }
+        }
+        sum_windows(short_ones, length, kAveragedBars, [&](std::size_t j, std::size_t k) { return bodies[j + k]; },
+                    body_sums.data());
+        sum_windows(short_ones, length, kAveragedBars, [&](std::size_t j, std::size_t k) { return ranges[j + k]; },
+                    range_sums.data());
+        for (std::size_t j = 0; j < length; ++j) {
+            const auto count = static_cast<double>(std::min(start + j, kAveragedBars));
+            candles[kKept + j] = candle_of(bars[start + j], count > 0 ? body_sums[j] / count : 0.0,
+                                           count > 0 ? range_sums[j] / count : 0.0);
+        }
+        for (std::size_t j = start < kKept ? kKept - start : 0; j < length; ++j) {
+            out[start + j] = judge(j, std::make_index_sequence<kLength>());
+        }
+        if (length < kBlock) {
+            break;
+        }
+        std::copy_n(bodies.begin() + static_cast<std::ptrdiff_t>(length), kAveragedBars, bodies.begin());
+        std::copy_n(ranges.begin() + static_cast<std::ptrdiff_t>(length), kAveragedBars, ranges.begin());
+        std::copy_n(candles.begin() + static_cast<std::ptrdiff_t>(length), kKept, candles.begin());
+    }
+    return out;
 }
 
 /// The compute function of a pattern.
