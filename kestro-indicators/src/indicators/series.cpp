@@ -72,9 +72,7 @@ Series sma(SeriesView x, std::size_t n) {
 }
 
 Series ema(SeriesView x, std::size_t n) {
-    const double alpha = 2.0 / (static_cast<double>(n) + 1.0);
-    return smooth(x,
-                  Smoother(n, [alpha](double state, double value) { return state * (1.0 - alpha) + value * alpha; }));
+    return smooth(x, ema_smoother(n));
 }
 
 Series rma(SeriesView x, std::size_t n) {

@@ -2,6 +2,7 @@
 // infinity as a missing value, has its first value at index n - 1, and has none when n is 0.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "indicators/combinators.hpp"
@@ -65,19 +66,34 @@ public:
 
     /// The new state; NaN for a missing value and for the first n - 1 values.
     double operator()(double value) {
+        if (ready_ && std::isfinite(value)) [[likely]] {
+            return state_ = step_(state_, value);
+        }
+        return warming_up(value);
+    }
+
+    /// For a loop that feeds a ready smoother finite values itself.
+    bool ready() const { return ready_; }
+    double state() const { return state_; }
+    void set_state(double state) { state_ = state; }
+    double step(double state, double value) const { return step_(state, value); }
+
+private:
+    [[gnu::always_inline]] double warming_up(double value) {
         ++seen_;
         if (!std::isfinite(value)) {
             return kNaN;
         }
         state_ = std::exchange(seeded_, true) ? step_(state_, value) : value;
-        return n_ > 0 && seen_ >= n_ ? state_ : kNaN;
+        ready_ = n_ > 0 && seen_ >= n_;
+        return ready_ ? state_ : kNaN;
     }
 
-private:
     std::size_t n_;
     Step step_;
-    std::size_t seen_ = 0;
+    std::size_t seen_ = 0;  ///< values, missing ones included, until ready
     bool seeded_ = false;
+    bool ready_ = false;
     double state_ = 0.0;
 };
 
@@ -85,6 +101,78 @@ private:
 inline auto wilder_smoother(std::size_t n) {
     const auto count = static_cast<double>(n);
     return Smoother(n, [count](double state, double value) { return wilder_step(state, value, count); });
+}
+
+/// `ema`, one value at a time. Averages of averages chained in one loop give what `ema` of `ema` gives.
+inline auto ema_smoother(std::size_t n) {
+    const double alpha = 2.0 / (static_cast<double>(n) + 1.0);
+    return Smoother(n, [alpha](double state, double value) { return state * (1.0 - alpha) + value * alpha; });
+}
+
+/// Runs `K` smoothers in a chain, the first over `input(i)` and each next one over the one before, and calls
+/// `use(i, e)` for each index in turn, where `e(k)` is the output of stage k; each smoother gives what it would give
+/// alone. A step must give a state that is not finite when its state or value is not, as averages do. A block of finite values, once every stage is ready, takes a faster road: there a stage runs one value
+/// behind the stage before it, so that no stage waits on another's result from the same pass.
+template <std::size_t K, typename Step, typename Input, typename Use>
+void run_chain(std::size_t size, std::array<Smoother<Step>, K>& stages, Input input, Use use) {
+    constexpr std::size_t kBlock = 256;
+    std::array<std::array<double, kBlock>, K> out;
+    const auto step_by_step = [&](std::size_t start, std::size_t length) {
+        for (std::size_t j = 0; j < length; ++j) {
+            double value = input(start + j);
+            for (std::size_t k = 0; k < K; ++k) {
+                out[k][j] = value = stages[k](value);
+            }
+        }
+    };
+    // Whether the values were finite, and with them every result; only then are the states kept.
+    const auto staggered = [&]<std::size_t... Stage>(std::size_t start, std::size_t length,
+                                                     std::index_sequence<Stage...>) {
+        std::array<double, K> state{stages[Stage].state()...};
+        bool finite = true;
+        const auto at = [&](std::size_t t, auto stage, bool checked) {
+            constexpr std::size_t k = K - 1 - decltype(stage)::value;  // the last stage goes first
+            if (!checked || (t >= k && t - k < length)) {
+                const std::size_t j = t - k;
+                double value = 0.0;
+                if constexpr (k == 0) {
+                    value = input(start + j);
+                    finite &= std::isfinite(value);
+                } else {
+                    value = out[k - 1][j];
+                }
+                out[k][j] = state[k] = stages[k].step(state[k], value);
+                if constexpr (k == K - 1) {
+                    // A step gives no finite state from a value that is not, so any stage that made one spoils this.
+                    finite &= std::isfinite(state[k]);
+                }
+            }
+        };
+        std::size_t t = 0;
+        for (; t < std::min(K - 1, length); ++t) {
+            (at(t, std::integral_constant<std::size_t, Stage>(), true), ...);
+        }
+        for (; t < length; ++t) {
+            (at(t, std::integral_constant<std::size_t, Stage>(), false), ...);
+        }
+        for (; t < length + K - 1; ++t) {
+            (at(t, std::integral_constant<std::size_t, Stage>(), true), ...);
+        }
+        if (finite) {
+            (stages[Stage].set_state(state[Stage]), ...);
+        }
+        return finite;
+    };
+    for (std::size_t start = 0; start < size; start += kBlock) {
+        const std::size_t length = std::min(kBlock, size - start);
+        const bool ready = std::ranges::all_of(stages, [](const auto& stage) { return stage.ready(); });
+        if (!(ready && staggered(start, length, std::make_index_sequence<K>()))) {
+            step_by_step(start, length);
+        }
+        for (std::size_t j = 0; j < length; ++j) {
+            use(start + j, [&](std::size_t k) { return out[k][j]; });
+        }
+    }
 }
 
 /// Moves an average `share` of the way to the value; an average that has none starts at the value.
@@ -152,6 +240,27 @@ Series shift(SeriesView x, std::size_t n);
 
 Series scale(SeriesView x, double k);
 Series absolute(SeriesView x);
+
+/// One value of `scale`, `add` and `subtract`: they treat an infinity, given or made, as a missing value.
+inline double scaled(double x, double k) {
+    return finite_or(x, kNaN) * k;
+}
+
+inline double sum_of(double a, double b) {
+    return finite_or(a, kNaN) + finite_or(b, kNaN);
+}
+
+inline double difference_of(double a, double b) {
+    return finite_or(a, kNaN) - finite_or(b, kNaN);
+}
+
+/// `fast`, unless it is not finite: then what `careful()` gives. Arithmetic written both ways, once plainly and once
+/// with the functions above, gives the same where the plain result is finite, for a missing or infinite value on the
+/// way would have spoilt it.
+template <typename Careful>
+double first_finite(double fast, Careful careful) {
+    return std::isfinite(fast) ? fast : careful();
+}
 
 /// Element by element, with `op` one of + - * /. As long as `a`; a zero divisor or another `op` gives NaN.
 Series binop(SeriesView a, SeriesView b, char op);

@@ -21,15 +21,24 @@ IndicatorOutput smoothed_ma(Bars bars, Params params) {
 
 IndicatorOutput double_ema(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
-    const Series e1 = ema(closes(bars), n);
-    return output(subtract(scale(e1, 2.0), ema(e1, n)));
+    std::array averages{ema_smoother(n), ema_smoother(n)};
+    Series out(bars.size());
+    run_chain(bars.size(), averages, [&](std::size_t i) { return bars[i].close; },
+              [&](std::size_t i, const auto& e) {
+        out[i] = first_finite(e(0) * 2.0 - e(1), [&] { return difference_of(scaled(e(0), 2.0), e(1)); });
+    });
+    return output(std::move(out));
 }
 
 IndicatorOutput triple_ema(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
-    const Series e1 = ema(closes(bars), n);
-    const Series e2 = ema(e1, n);
-    return output(add(subtract(scale(e1, 3.0), scale(e2, 3.0)), ema(e2, n)));
+    std::array averages{ema_smoother(n), ema_smoother(n), ema_smoother(n)};
+    Series out(bars.size());
+    run_chain(bars.size(), averages, [&](std::size_t i) { return bars[i].close; }, [&](std::size_t i, const auto& e) {
+        out[i] = first_finite((e(0) * 3.0 - e(1) * 3.0) + e(2),
+                              [&] { return sum_of(difference_of(scaled(e(0), 3.0), scaled(e(1), 3.0)), e(2)); });
+    });
+    return output(std::move(out));
 }
 
 IndicatorOutput triangular_ma(Bars bars, Params params) {
@@ -61,12 +70,19 @@ IndicatorOutput tillson_t3(Bars bars, Params params) {
     const double a = 3.0 * v;
     const double b = v * a;
     const double g = v * b;
-    const Series e3 = ema(ema(ema(closes(bars), n), n), n);
-    const Series e4 = ema(e3, n);
-    const Series e5 = ema(e4, n);
-    const Series e6 = ema(e5, n);
-    return output(add(add(scale(e6, -v * v * v), scale(e5, b + g)),
-                      add(scale(e4, -6.0 * v * v - a - g), scale(e3, b + (v * v * v + (a + 1.0))))));
+    std::array averages{ema_smoother(n), ema_smoother(n), ema_smoother(n),
+                        ema_smoother(n), ema_smoother(n), ema_smoother(n)};
+    Series out(bars.size());
+    run_chain(bars.size(), averages, [&](std::size_t i) { return bars[i].close; }, [&](std::size_t i, const auto& e) {
+        const double k6 = -v * v * v;
+        const double k5 = b + g;
+        const double k4 = -6.0 * v * v - a - g;
+        const double k3 = b + (v * v * v + (a + 1.0));
+        out[i] = first_finite((e(5) * k6 + e(4) * k5) + (e(3) * k4 + e(2) * k3), [&] {
+            return sum_of(sum_of(scaled(e(5), k6), scaled(e(4), k5)), sum_of(scaled(e(3), k4), scaled(e(2), k3)));
+        });
+    });
+    return output(std::move(out));
 }
 
 IndicatorOutput hull_ma(Bars bars, Params params) {
