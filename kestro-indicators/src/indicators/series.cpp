@@ -1,14 +1,10 @@
 #include "indicators/series.hpp"
 
+#include <cstring>
 #include <functional>
 
 namespace kestro::indicators {
 namespace {
-
-/// A packed copy with NaN for each infinity, so that a sum over a missing value is itself missing.
-Series finite_values(SeriesView x) {
-    return map(x, [](double value) { return value; });
-}
 
 /// Folds each window of `n` finite values, at a cost that does not depend on `n`. The series is cut into blocks
 /// of `n`, so a window is the tail of one block and the head of the next. Unlike a running total, the fold never
@@ -51,7 +47,68 @@ Series smooth(SeriesView x, Smoother<Step> smoother) {
     return tabulate(x.size(), [&](std::size_t i) { return smoother(x[i]); });
 }
 
+
+/// Vectors of doubles, which add and multiply lane by lane exactly as the doubles would one by one.
+using TwoLanes = double __attribute__((vector_size(16)));
+using FourLanes = double __attribute__((vector_size(32)));
+
+/// Eight windows side by side, in vectors of type `Lanes`.
+template <bool Weighted, typename Lanes>
+[[gnu::always_inline]] inline void add_windows_of(const double* x, std::size_t count, std::size_t n, double* sums) {
+    constexpr std::size_t kWidth = sizeof(Lanes) / sizeof(double);
+    constexpr std::size_t kParts = 8 / kWidth;
+    std::size_t j = 0;
+    for (; j + 8 <= count; j += 8) {
+        std::array<Lanes, kParts> total{};
+        for (std::size_t k = 0; k < n; ++k) {
+#pragma GCC unroll 4
+            for (std::size_t part = 0; part < kParts; ++part) {
+                Lanes terms;
+                std::memcpy(&terms, x + j + k + part * kWidth, sizeof terms);
+                if constexpr (Weighted) {
+                    total[part] += terms * static_cast<double>(k);
+                } else {
+                    total[part] += terms;
+                }
+            }
+        }
+        std::memcpy(sums + j, total.data(), sizeof total);
+    }
+    for (; j < count; ++j) {
+        sums[j] = 0.0;
+        for (std::size_t k = 0; k < n; ++k) {
+            sums[j] += Weighted ? x[j + k] * static_cast<double>(k) : x[j + k];
+        }
+    }
+}
+
+[[gnu::target("avx2")]] void add_windows_wide(const double* x, std::size_t count, std::size_t n, double* sums) {
+    add_windows_of<false, FourLanes>(x, count, n, sums);
+}
+
+[[gnu::target("avx2")]] void add_weighted_windows_wide(const double* x, std::size_t count, std::size_t n,
+                                                       double* sums) {
+    add_windows_of<true, FourLanes>(x, count, n, sums);
+}
+
+bool has_wide_vectors() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+
 }  // namespace
+
+void add_windows(const double* x, std::size_t count, std::size_t n, double* sums) {
+    has_wide_vectors() ? add_windows_wide(x, count, n, sums) : add_windows_of<false, TwoLanes>(x, count, n, sums);
+}
+
+void add_weighted_windows(const double* x, std::size_t count, std::size_t n, double* sums) {
+    has_wide_vectors() ? add_weighted_windows_wide(x, count, n, sums) : add_windows_of<true, TwoLanes>(x, count, n, sums);
+}
+
+Series finite_values(SeriesView x) {
+    return map(x, [](double value) { return value; });
+}
 
 Series median_prices(Bars bars) {
     return map_bars(bars, [](const Bar& bar) { return median_price_of(bar); });
@@ -187,32 +244,6 @@ Series binop(SeriesView a, SeriesView b, char op) {
 
 Series midway(SeriesView a, SeriesView b) {
     return zip(a, b, [](double first, double second) { return finite_or(first + second, kNaN) * 0.5; });
-}
-
-Regression linear_regression_core(SeriesView values, std::size_t n) {
-    const std::size_t size = values.size();
-    if (n < 2 || n > size) {
-        return {no_values(size), no_values(size), no_values(size)};
-    }
-    const auto count = static_cast<double>(n);
-    double sum_x = 0.0;
-    double sum_xx = 0.0;
-    for (double x = 0.0; x < count; ++x) {
-        sum_x += x;
-        sum_xx += x * x;
-    }
-    const double denominator = sum_xx * count - sum_x * sum_x;
-
-    const Series y = finite_values(values);
-    const Series sum_y = window_sums(size, n, [&](std::size_t i, std::size_t k) { return y[i + 1 - n + k]; });
-    const Series sum_xy =
-        window_sums(size, n, [&](std::size_t i, std::size_t k) { return y[i + 1 - n + k] * static_cast<double>(k); });
-
-    Regression fit;
-    fit.slope = tabulate(size, [&](std::size_t i) { return (sum_xy[i] * count - sum_x * sum_y[i]) / denominator; });
-    fit.intercept = tabulate(size, [&](std::size_t i) { return (sum_y[i] - fit.slope[i] * sum_x) / count; });
-    fit.end = tabulate(size, [&](std::size_t i) { return fit.intercept[i] + fit.slope[i] * (count - 1.0); });
-    return fit;
 }
 
 }  // namespace kestro::indicators

@@ -285,13 +285,48 @@ inline Series percent_above(SeriesView x, SeriesView base) {
 /// Halfway between the two.
 Series midway(SeriesView a, SeriesView b);
 
-/// The least-squares line through each window, against the positions 0 .. n - 1. It needs n of 2 or more.
-struct Regression {
-    Series slope;
-    Series intercept;  ///< the line at the oldest bar
-    Series end;        ///< the line at the newest bar
-};
+/// A packed copy with NaN for each infinity, so that a sum over a missing value is itself missing.
+Series finite_values(SeriesView x);
 
-Regression linear_regression_core(SeriesView values, std::size_t n);
+/// For each j below `count`: the sum of x[j + k] for k = 0 .. n - 1, as `sum_windows` adds it, into sums[j]; and
+/// the same with each term weighed by k. Where the processor has wider vectors, these use them.
+void add_windows(const double* x, std::size_t count, std::size_t n, double* sums);
+void add_weighted_windows(const double* x, std::size_t count, std::size_t n, double* sums);
+
+/// The least-squares line through each window of `n`, against the positions 0 .. n - 1, given as
+/// `line(slope, intercept)`, the intercept being the line at the oldest bar. NaN where there is no whole window of
+/// finite values, and everywhere unless n is 2 or more. The window sums go a block at a time, through a buffer.
+template <typename Line>
+Series fit_lines(SeriesView values, std::size_t n, Line line) {
+    const std::size_t size = values.size();
+    Series out = no_values(size);
+    if (n < 2 || n > size) {
+        return out;
+    }
+    const auto count = static_cast<double>(n);
+    double sum_x = 0.0;
+    double sum_xx = 0.0;
+    for (double x = 0.0; x < count; ++x) {
+        sum_x += x;
+        sum_xx += x * x;
+    }
+    const double denominator = sum_xx * count - sum_x * sum_x;
+
+    const Series y = finite_values(values);
+    constexpr std::size_t kBlock = 256;
+    std::array<double, kBlock> sum_y;
+    std::array<double, kBlock> sum_xy;
+    for (std::size_t start = n - 1; start < size; start += kBlock) {
+        const std::size_t length = std::min(kBlock, size - start);
+        const double* first = &y[start + 1 - n];  // of the first window
+        add_windows(first, length, n, sum_y.data());
+        add_weighted_windows(first, length, n, sum_xy.data());
+        for (std::size_t j = 0; j < length; ++j) {
+            const double slope = (sum_xy[j] * count - sum_x * sum_y[j]) / denominator;
+            out[start + j] = line(slope, (sum_y[j] - slope * sum_x) / count);
+        }
+    }
+    return out;
+}
 
 }  // namespace kestro::indicators

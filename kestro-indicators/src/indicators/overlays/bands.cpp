@@ -83,7 +83,7 @@ IndicatorOutput linear_regression_channel(Bars bars, Params params) {
 
 IndicatorOutput projection_bands(Bars bars, Params params) {
     const std::size_t n = params.count(0, 14);
-    const Series slope = linear_regression_core(closes(bars), n).slope;
+    const Series slope = fit_lines(closes(bars), n, [](double rise, double) { return rise; });
     return output(projected_extreme(highs(bars), slope, n, -kFarPrice, [](double a, double b) { return a > b; }),
                   projected_extreme(lows(bars), slope, n, kFarPrice, [](double a, double b) { return a < b; }));
 }

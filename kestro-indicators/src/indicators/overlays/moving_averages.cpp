@@ -104,7 +104,10 @@ IndicatorOutput volume_weighted_ma(Bars bars, Params params) {
 }
 
 IndicatorOutput least_squares_ma(Bars bars, Params params) {
-    return output(linear_regression_core(closes(bars), params.count(0, 25)).end);
+    const std::size_t n = params.count(0, 25);
+    const auto count = static_cast<double>(n);
+    return output(fit_lines(closes(bars), n,
+                            [count](double slope, double intercept) { return intercept + slope * (count - 1.0); }));
 }
 
 /// Weights on a bell curve whose peak lies `offset` of the way from the oldest bar to the newest.
