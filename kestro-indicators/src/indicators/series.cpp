@@ -82,6 +82,42 @@ template <bool Weighted, typename Lanes>
     }
 }
 
+/// For each j below `count`, sums[j] = the sum of (x[j - k] - centre[j])² for k = 0 .. n - 1, the newest first.
+template <typename Lanes>
+[[gnu::always_inline]] inline void add_squared_distances_of(const double* x, const double* centre, std::size_t count,
+                                                            std::size_t n, double* sums) {
+    constexpr std::size_t kWidth = sizeof(Lanes) / sizeof(double);
+    constexpr std::size_t kParts = 8 / kWidth;
+    std::size_t j = 0;
+    for (; j + 8 <= count; j += 8) {
+        std::array<Lanes, kParts> total{};
+        std::array<Lanes, kParts> middle;
+        std::memcpy(middle.data(), centre + j, sizeof middle);
+        for (std::size_t k = 0; k < n; ++k) {
+#pragma GCC unroll 4
+            for (std::size_t part = 0; part < kParts; ++part) {
+                Lanes distance;
+                std::memcpy(&distance, x + j + part * kWidth - k, sizeof distance);
+                distance -= middle[part];
+                total[part] += distance * distance;
+            }
+        }
+        std::memcpy(sums + j, total.data(), sizeof total);
+    }
+    for (; j < count; ++j) {
+        sums[j] = 0.0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const double distance = x[j - k] - centre[j];
+            sums[j] += distance * distance;
+        }
+    }
+}
+
+[[gnu::target("avx2")]] void add_squared_distances_wide(const double* x, const double* centre, std::size_t count,
+                                                        std::size_t n, double* sums) {
+    add_squared_distances_of<FourLanes>(x, centre, count, n, sums);
+}
+
 [[gnu::target("avx2")]] void add_windows_wide(const double* x, std::size_t count, std::size_t n, double* sums) {
     add_windows_of<false, FourLanes>(x, count, n, sums);
 }
@@ -100,6 +136,11 @@ bool has_wide_vectors() {
 
 void add_windows(const double* x, std::size_t count, std::size_t n, double* sums) {
     has_wide_vectors() ? add_windows_wide(x, count, n, sums) : add_windows_of<false, TwoLanes>(x, count, n, sums);
+}
+
+void add_squared_distances(const double* x, const double* centre, std::size_t count, std::size_t n, double* sums) {
+    has_wide_vectors() ? add_squared_distances_wide(x, centre, count, n, sums)
+                       : add_squared_distances_of<TwoLanes>(x, centre, count, n, sums);
 }
 
 void add_weighted_windows(const double* x, std::size_t count, std::size_t n, double* sums) {
@@ -181,13 +222,19 @@ Series stdev(const Series& x, std::size_t n, std::uint8_t ddof) {
 }
 
 Series stdev_about(const Series& x, const Series& mean, std::size_t n, std::uint8_t ddof) {
-    Series out = window_sums(x.size(), n, [&](std::size_t i, std::size_t k) {
-        const double distance = x[i - k] - mean[i];
-        return distance * distance;
-    });
+    Series out = no_values(x.size());
+    if (n == 0 || n > x.size()) {
+        return out;
+    }
     const auto divisor = static_cast<double>(n - ddof);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] = std::isfinite(mean[i]) ? std::sqrt(out[i] / divisor) : kNaN;
+    constexpr std::size_t kBlock = 256;
+    std::array<double, kBlock> sums;
+    for (std::size_t start = n - 1; start < x.size(); start += kBlock) {
+        const std::size_t length = std::min(kBlock, x.size() - start);
+        add_squared_distances(&x[start], &mean[start], length, n, sums.data());
+        for (std::size_t j = 0; j < length; ++j) {
+            out[start + j] = std::isfinite(mean[start + j]) ? std::sqrt(sums[j] / divisor) : kNaN;
+        }
     }
     return out;
 }

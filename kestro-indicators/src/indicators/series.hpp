@@ -293,6 +293,9 @@ Series finite_values(SeriesView x);
 void add_windows(const double* x, std::size_t count, std::size_t n, double* sums);
 void add_weighted_windows(const double* x, std::size_t count, std::size_t n, double* sums);
 
+/// For each j below `count`: the sum of (x[j - k] - centre[j])² for k = 0 .. n - 1, the newest first, into sums[j].
+void add_squared_distances(const double* x, const double* centre, std::size_t count, std::size_t n, double* sums);
+
 /// The least-squares line through each window of `n`, against the positions 0 .. n - 1, given as
 /// `line(slope, intercept)`, the intercept being the line at the oldest bar. NaN where there is no whole window of
 /// finite values, and everywhere unless n is 2 or more. The window sums go a block at a time, through a buffer.
