@@ -6,37 +6,13 @@
 namespace kestro::indicators {
 namespace {
 
-/// Folds each window of `n` finite values, at a cost that does not depend on `n`. The series is cut into blocks
-/// of `n`, so a window is the tail of one block and the head of the next. Unlike a running total, the fold never
-/// touches a value outside its window. `finish(fold, newest value, whether all are equal)` gives the result.
+/// `fold_windows_into` over a series, into a new one.
 template <typename Combine, typename Finish>
 Series fold_windows(SeriesView x, std::size_t n, double identity, Combine combine, Finish finish) {
-    Series out(x.size(), n == 0 ? finish(identity, kNaN, false) : kNaN);
-    if (n == 0 || n > x.size()) {
-        return out;
-    }
-    Series tails(n, identity);  // of the previous block: the fold of what follows each position
-    std::size_t finite_run = 0;
-    std::size_t equal_run = 0;
-    double previous = kNaN;
-    for (std::size_t start = 0; start < x.size(); start += n) {
-        const std::size_t length = std::min(n, x.size() - start);
-        double head = identity;
-        for (std::size_t j = 0; j < length; ++j) {
-            const double value = x[start + j];
-            head = combine(head, value);
-            finite_run = std::isfinite(value) ? finite_run + 1 : 0;
-            equal_run = value == previous ? equal_run + 1 : 1;
-            previous = value;
-            if (finite_run >= n) {
-                out[start + j] = finish(combine(tails[j], head), value, equal_run >= n);
-            }
-        }
-        double tail = identity;
-        for (std::size_t j = length - 1; j > 0; --j) {
-            tails[j - 1] = tail = combine(x[start + j], tail);
-        }
-    }
+    Series out(x.size());
+    fold_windows_into(
+        out, n, [x](std::size_t i) { return x[i]; }, identity, combine,
+        [&](std::size_t, double fold, double newest, bool flat) { return finish(fold, newest, flat); });
     return out;
 }
 
@@ -256,9 +232,7 @@ Series rolling_min(SeriesView x, std::size_t n) {
 }
 
 Series rolling_sum(SeriesView x, std::size_t n) {
-    const auto count = static_cast<double>(n);
-    return fold_windows(x, n, 0.0, std::plus(),
-                        [count](double sum, double value, bool flat) { return flat ? value * count : sum; });
+    return fold_windows(x, n, 0.0, std::plus(), window_total(n));
 }
 
 Series diff(SeriesView x, std::size_t n) {

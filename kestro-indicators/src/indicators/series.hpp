@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "indicators/combinators.hpp"
 
@@ -43,6 +44,59 @@ inline double typical_price_of(const Bar& bar) {
 Series median_prices(Bars bars);
 Series typical_prices(Bars bars);
 Series ohlc4_prices(Bars bars);
+
+/// Folds each window of `n` finite values `value(i)`, at a cost that does not depend on `n`, and sets out[i] to
+/// `finish(i, fold, value(i), whether all are equal)`; out[i] is NaN where the window is not whole and finite. The
+/// series is cut into blocks of `n`, so a window is the tail of one block and the head of the next. Unlike a running
+/// total, the fold never touches a value outside its window. `value` is read twice for each index; `finish` may read
+/// out[i] first.
+template <typename Value, typename Combine, typename Finish>
+void fold_windows_into(std::span<double> out, std::size_t n, Value value, double identity, Combine combine,
+                       Finish finish) {
+    const std::size_t size = out.size();
+    if (n == 0) {
+        for (std::size_t i = 0; i < size; ++i) {
+            out[i] = finish(i, identity, kNaN, false);
+        }
+        return;
+    }
+    if (n > size) {
+        std::ranges::fill(out, kNaN);
+        return;
+    }
+    // Of the previous block: the fold of what follows each position. Short windows need no allocation.
+    constexpr std::size_t kShort = 64;
+    std::array<double, kShort> short_tails;
+    Series long_tails(n > kShort ? n : 0);
+    const std::span<double> tails = n > kShort ? std::span(long_tails) : std::span(short_tails).first(n);
+    std::ranges::fill(tails, identity);
+    std::size_t finite_run = 0;
+    std::size_t equal_run = 0;
+    double previous = kNaN;
+    for (std::size_t start = 0; start < size; start += n) {
+        const std::size_t length = std::min(n, size - start);
+        double head = identity;
+        for (std::size_t j = 0; j < length; ++j) {
+            const double newest = value(start + j);
+            head = combine(head, newest);
+            // Masks, not branches: whether two neighbours are equal is often a toss of a coin.
+            finite_run = (finite_run + 1) & (std::size_t{0} - static_cast<std::size_t>(std::isfinite(newest)));
+            equal_run = (equal_run & (std::size_t{0} - static_cast<std::size_t>(newest == previous))) + 1;
+            previous = newest;
+            out[start + j] = finite_run >= n ? finish(start + j, combine(tails[j], head), newest, equal_run >= n) : kNaN;
+        }
+        double tail = identity;
+        for (std::size_t j = length - 1; j > 0; --j) {
+            tails[j - 1] = tail = combine(value(start + j), tail);
+        }
+    }
+}
+
+/// What `rolling_sum` makes of a window's sum: the sum of n equal values is exactly n times the value.
+inline auto window_total(std::size_t n) {
+    const auto count = static_cast<double>(n);
+    return [count](double sum, double newest, bool flat) { return flat ? newest * count : sum; };
+}
 
 /// Depends on the window's own values alone, and the mean of equal values is exactly that value.
 Series sma(SeriesView x, std::size_t n);
@@ -183,9 +237,10 @@ inline double step_toward(double average, double value, double share) {
 /// The newest value weighs n, the oldest 1.
 Series wma(SeriesView x, std::size_t n);
 
-/// A change's size when it is upward, else (NaN too) 0.
+/// A change's size when it is upward, else (NaN too) 0. A lookup, because a branch on the direction of a price
+/// cannot be predicted.
 inline double gain_of(double change) {
-    return change > 0.0 ? change : 0.0;
+    return std::array{0.0, change}[static_cast<std::size_t>(change > 0.0)];
 }
 
 inline double loss_of(double change) {
@@ -244,6 +299,12 @@ Series absolute(SeriesView x);
 /// One value of `scale`, `add` and `subtract`: they treat an infinity, given or made, as a missing value.
 inline double scaled(double x, double k) {
     return finite_or(x, kNaN) * k;
+}
+
+/// One value of `map`.
+template <typename Value>
+double map_value(double x, Value value) {
+    return std::isfinite(x) ? value(x) : kNaN;
 }
 
 inline double sum_of(double a, double b) {
