@@ -89,6 +89,39 @@ template <typename Lanes>
     }
 }
 
+/// For each j below `count`, sums[j] = the sum of x[j - k] × (n - k) for k = 0 .. n - 1, the newest first.
+template <typename Lanes>
+[[gnu::always_inline]] inline void add_falling_weights_of(const double* x, std::size_t count, std::size_t n,
+                                                          double* sums) {
+    constexpr std::size_t kWidth = sizeof(Lanes) / sizeof(double);
+    constexpr std::size_t kParts = 8 / kWidth;
+    std::size_t j = 0;
+    for (; j + 8 <= count; j += 8) {
+        std::array<Lanes, kParts> total{};
+        for (std::size_t k = 0; k < n; ++k) {
+            const auto weight = static_cast<double>(n - k);
+#pragma GCC unroll 4
+            for (std::size_t part = 0; part < kParts; ++part) {
+                Lanes terms;
+                std::memcpy(&terms, x + j + part * kWidth - k, sizeof terms);
+                total[part] += terms * weight;
+            }
+        }
+        std::memcpy(sums + j, total.data(), sizeof total);
+    }
+    for (; j < count; ++j) {
+        sums[j] = 0.0;
+        for (std::size_t k = 0; k < n; ++k) {
+            sums[j] += x[j - k] * static_cast<double>(n - k);
+        }
+    }
+}
+
+[[gnu::target("avx2")]] void add_falling_weights_wide(const double* x, std::size_t count, std::size_t n,
+                                                      double* sums) {
+    add_falling_weights_of<FourLanes>(x, count, n, sums);
+}
+
 [[gnu::target("avx2")]] void add_squared_distances_wide(const double* x, const double* centre, std::size_t count,
                                                         std::size_t n, double* sums) {
     add_squared_distances_of<FourLanes>(x, centre, count, n, sums);
@@ -112,6 +145,11 @@ bool has_wide_vectors() {
 
 void add_windows(const double* x, std::size_t count, std::size_t n, double* sums) {
     has_wide_vectors() ? add_windows_wide(x, count, n, sums) : add_windows_of<false, TwoLanes>(x, count, n, sums);
+}
+
+void add_falling_weights(const double* x, std::size_t count, std::size_t n, double* sums) {
+    has_wide_vectors() ? add_falling_weights_wide(x, count, n, sums)
+                       : add_falling_weights_of<TwoLanes>(x, count, n, sums);
 }
 
 void add_squared_distances(const double* x, const double* centre, std::size_t count, std::size_t n, double* sums) {
@@ -154,14 +192,19 @@ Series rma(SeriesView x, std::size_t n) {
 }
 
 Series wma(SeriesView x, std::size_t n) {
-    const Series values = finite_values(x);
-    const auto count = static_cast<double>(n);
-    Series out = window_sums(x.size(), n,
-                             [&](std::size_t i, std::size_t k) { return values[i - k] * static_cast<double>(n - k); });
-    const double total_weight = (count + 1.0) * count * 0.5;
-    for (double& value : out) {
-        value /= total_weight;
+    Series out = no_values(x.size());
+    if (n == 0 || n > x.size()) {
+        return out;
     }
+    const auto count = static_cast<double>(n);
+    const double total_weight = (count + 1.0) * count * 0.5;
+    std::array<double, 256> sums;
+    for_each_packed_block(x, n - 1, n - 1, [&](std::size_t start, std::size_t length, const double* at) {
+        add_falling_weights(at, length, n, sums.data());
+        for (std::size_t j = 0; j < length; ++j) {
+            out[start + j] = sums[j] / total_weight;
+        }
+    });
     return out;
 }
 
