@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "indicators/combinators.hpp"
+#include "indicators/series.hpp"
 
 namespace kestro::indicators {
 
@@ -131,10 +131,8 @@ Series detect(Bars bars, Mark (*rule)(Candles...)) {
                 range_sums[j] += ranges[k];
             }
         }
-        sum_windows(short_ones, length, kAveragedBars, [&](std::size_t j, std::size_t k) { return bodies[j + k]; },
-                    body_sums.data());
-        sum_windows(short_ones, length, kAveragedBars, [&](std::size_t j, std::size_t k) { return ranges[j + k]; },
-                    range_sums.data());
+        add_windows(&bodies[short_ones], length - short_ones, kAveragedBars, &body_sums[short_ones]);
+        add_windows(&ranges[short_ones], length - short_ones, kAveragedBars, &range_sums[short_ones]);
         for (std::size_t j = 0; j < length; ++j) {
             const auto count = static_cast<double>(std::min(start + j, kAveragedBars));
             candles[kKept + j] = candle_of(bars[start + j], count > 0 ? body_sums[j] / count : 0.0,
