@@ -94,7 +94,11 @@ IndicatorOutput hull_ma(Bars bars, Params params) {
 IndicatorOutput zero_lag_ema(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
     const std::size_t lag = saturating_sub(n, 1) / 2;
-    return output(ema(subtract(scale(closes(bars), 2.0), shift(closes(bars), lag)), n));
+    auto average = ema_smoother(n);
+    return output(tabulate(bars.size(), [&](std::size_t i) {
+        const double earlier = i >= lag ? finite_or(bars[i - lag].close, kNaN) : kNaN;
+        return average(difference_of(scaled(bars[i].close, 2.0), earlier));
+    }));
 }
 
 IndicatorOutput volume_weighted_ma(Bars bars, Params params) {

@@ -8,8 +8,13 @@ IndicatorOutput volume_ma(Bars bars, Params params) {
 }
 
 IndicatorOutput chaikin_oscillator(Bars bars, Params params) {
-    const Series line = accumulation_distribution_core(bars);
-    return output(subtract(ema(line, params.count(0, 3)), ema(line, params.count(1, 10))));
+    auto quick = ema_smoother(params.count(0, 3));
+    auto steady = ema_smoother(params.count(1, 10));
+    double line = 0.0;
+    return output(tabulate(bars.size(), [&](std::size_t i) {
+        line += money_flow_volume(bars[i]);
+        return difference_of(quick(line), steady(line));
+    }));
 }
 
 IndicatorOutput chaikin_money_flow(Bars bars, Params params) {
