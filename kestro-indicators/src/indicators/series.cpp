@@ -178,9 +178,7 @@ Series ohlc4_prices(Bars bars) {
 }
 
 Series sma(SeriesView x, std::size_t n) {
-    const auto count = static_cast<double>(n);
-    return fold_windows(x, n, 0.0, std::plus(),
-                        [count](double sum, double value, bool flat) { return flat ? value : sum / count; });
+    return fold_windows(x, n, 0.0, std::plus(), window_mean(n));
 }
 
 Series ema(SeriesView x, std::size_t n) {

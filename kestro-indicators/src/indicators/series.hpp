@@ -92,6 +92,12 @@ void fold_windows_into(std::span<double> out, std::size_t n, Value value, double
     }
 }
 
+/// What `sma` makes of a window's sum: the mean of equal values is exactly that value.
+inline auto window_mean(std::size_t n) {
+    const auto count = static_cast<double>(n);
+    return [count](double sum, double newest, bool flat) { return flat ? newest : sum / count; };
+}
+
 /// What `rolling_sum` makes of a window's sum: the sum of n equal values is exactly n times the value.
 inline auto window_total(std::size_t n) {
     const auto count = static_cast<double>(n);

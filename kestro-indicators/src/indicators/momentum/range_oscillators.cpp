@@ -55,8 +55,16 @@ IndicatorOutput ultimate_oscillator(Bars bars, Params) {
 }
 
 IndicatorOutput awesome_oscillator(Bars bars, Params) {
-    const Series median = median_prices(bars);
-    return output(subtract(sma(median, 5), sma(median, 34)));
+    const auto median = [bars](std::size_t i) { return median_price_of(bars[i]); };
+    const auto slow = window_mean(34);
+    const auto fast = window_mean(5);
+    Series out(bars.size());
+    fold_windows_into(out, 34, median, 0.0, std::plus(),
+                      [&](std::size_t, double sum, double newest, bool flat) { return slow(sum, newest, flat); });
+    fold_windows_into(out, 5, median, 0.0, std::plus(), [&](std::size_t i, double sum, double newest, bool flat) {
+        return difference_of(fast(sum, newest, flat), out[i]);
+    });
+    return output(std::move(out));
 }
 
 IndicatorOutput accelerator_oscillator(Bars bars, Params) {

@@ -103,8 +103,22 @@ IndicatorOutput zero_lag_ema(Bars bars, Params params) {
 
 IndicatorOutput volume_weighted_ma(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
-    const Series turnover = binop(closes(bars), volumes(bars), '*');
-    return output(divide(rolling_sum(turnover, n), rolling_sum(volumes(bars), n)));
+    const auto total = window_total(n);
+    Series out(bars.size());
+    fold_windows_into(
+        out, n,
+        [bars](std::size_t i) {
+            const Bar& bar = bars[i];
+            return std::isfinite(bar.close) && std::isfinite(bar.volume) ? bar.close * bar.volume : kNaN;
+        },
+        0.0, std::plus(), [&](std::size_t, double sum, double newest, bool flat) { return total(sum, newest, flat); });
+    fold_windows_into(
+        out, n, [bars](std::size_t i) { return bars[i].volume; }, 0.0, std::plus(),
+        [&](std::size_t i, double sum, double newest, bool flat) {
+            const double volume = total(sum, newest, flat);
+            return std::isfinite(out[i]) && std::isfinite(volume) && volume != 0.0 ? out[i] / volume : kNaN;
+        });
+    return output(std::move(out));
 }
 
 IndicatorOutput least_squares_ma(Bars bars, Params params) {
