@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
+
+#include <immintrin.h>
 
 namespace kestro::indicators {
 namespace {
@@ -136,6 +139,28 @@ template <typename Lanes>
     add_windows_of<true, FourLanes>(x, count, n, sums);
 }
 
+/// spread[j] = √(sums[j] / divisor) where spread[j] is finite, else NaN.
+void root_means_narrow(const double* sums, double* spread, std::size_t count, double divisor) {
+    for (std::size_t j = 0; j < count; ++j) {
+        spread[j] = std::isfinite(spread[j]) ? std::sqrt(sums[j] / divisor) : kNaN;
+    }
+}
+
+[[gnu::target("avx2")]] void root_means_wide(const double* sums, double* spread, std::size_t count, double divisor) {
+    const __m256d by = _mm256_set1_pd(divisor);
+    const __m256d largest = _mm256_set1_pd(std::numeric_limits<double>::max());
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    const __m256d none = _mm256_set1_pd(kNaN);
+    std::size_t j = 0;
+    for (; j + 4 <= count; j += 4) {
+        const __m256d mean = _mm256_loadu_pd(spread + j);
+        const __m256d finite = _mm256_cmp_pd(_mm256_andnot_pd(sign, mean), largest, _CMP_LE_OQ);
+        const __m256d root = _mm256_sqrt_pd(_mm256_div_pd(_mm256_loadu_pd(sums + j), by));
+        _mm256_storeu_pd(spread + j, _mm256_blendv_pd(none, root, finite));
+    }
+    root_means_narrow(sums + j, spread + j, count - j, divisor);
+}
+
 bool has_wide_vectors() {
     static const bool wide = __builtin_cpu_supports("avx2");
     return wide;
@@ -234,26 +259,31 @@ Series atr(Bars bars, std::size_t n) {
     return tabulate(bars.size(), [&](std::size_t i) { return average(true_range_at(bars, i)); });
 }
 
-Series stdev(const Series& x, std::size_t n, std::uint8_t ddof) {
-    return stdev_about(x, sma(x, n), n, ddof);
+Series stdev(SeriesView x, std::size_t n, std::uint8_t ddof) {
+    Series out = sma(x, n);
+    spread_about_mean(x, out, n, ddof);
+    return out;
 }
 
-Series stdev_about(const Series& x, const Series& mean, std::size_t n, std::uint8_t ddof) {
-    Series out = no_values(x.size());
-    if (n == 0 || n > x.size()) {
-        return out;
-    }
-    const auto divisor = static_cast<double>(n - ddof);
-    constexpr std::size_t kBlock = 256;
-    std::array<double, kBlock> sums;
-    for (std::size_t start = n - 1; start < x.size(); start += kBlock) {
-        const std::size_t length = std::min(kBlock, x.size() - start);
-        add_squared_distances(&x[start], &mean[start], length, n, sums.data());
-        for (std::size_t j = 0; j < length; ++j) {
-            out[start + j] = std::isfinite(mean[start + j]) ? std::sqrt(sums[j] / divisor) : kNaN;
-        }
-    }
+Series stdev_about(SeriesView x, const Series& mean, std::size_t n, std::uint8_t ddof) {
+    Series out = mean;
+    spread_about_mean(x, out, n, ddof);
     return out;
+}
+
+void spread_about_mean(SeriesView x, std::span<double> spread, std::size_t n, std::uint8_t ddof) {
+    if (n == 0 || n > x.size()) {
+        std::ranges::fill(spread, kNaN);
+        return;
+    }
+    std::fill_n(spread.begin(), n - 1, kNaN);
+    const auto divisor = static_cast<double>(n - ddof);
+    std::array<double, 256> sums;
+    for_each_packed_block(x, n - 1, n - 1, [&](std::size_t start, std::size_t length, const double* at) {
+        add_squared_distances(at, &spread[start], length, n, sums.data());
+        has_wide_vectors() ? root_means_wide(sums.data(), &spread[start], length, divisor)
+                           : root_means_narrow(sums.data(), &spread[start], length, divisor);
+    });
 }
 
 Series mean_deviation_about(const Series& x, const Series& mean, std::size_t n) {

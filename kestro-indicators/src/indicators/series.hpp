@@ -280,10 +280,13 @@ Series true_range(Bars bars);
 Series atr(Bars bars, std::size_t n);
 
 /// The squares are divided by n - `ddof`.
-Series stdev(const Series& x, std::size_t n, std::uint8_t ddof = 0);
+Series stdev(SeriesView x, std::size_t n, std::uint8_t ddof = 0);
 
 /// `stdev` for a caller that already has `sma(x, n)`.
-Series stdev_about(const Series& x, const Series& mean, std::size_t n, std::uint8_t ddof = 0);
+Series stdev_about(SeriesView x, const Series& mean, std::size_t n, std::uint8_t ddof = 0);
+
+/// `stdev_about` in place: `spread` holds `sma(x, n)`, and each mean becomes the deviation about it.
+void spread_about_mean(SeriesView x, std::span<double> spread, std::size_t n, std::uint8_t ddof = 0);
 
 /// The mean of |x - mean| over each window, `mean` being `sma(x, n)`.
 Series mean_deviation_about(const Series& x, const Series& mean, std::size_t n);

@@ -36,7 +36,8 @@ Series projected_extreme(const Series& price, const Series& slope, std::size_t n
 IndicatorOutput bollinger_bands(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
     Series mean = sma(closes(bars), n);
-    Series deviation = stdev_about(closes(bars), mean, n);
+    Series deviation = mean;
+    spread_about_mean(closes(bars), deviation, n);
     return bands_around(std::move(mean), std::move(deviation), params.real(1, 2.0));
 }
 
