@@ -11,6 +11,8 @@
 
 namespace kestro::indicators {
 
+/// The rules join their conditions with `&` rather than `&&` wherever the outcome of a comparison of prices is random:
+/// a branch on it would be mispredicted half the time, and every condition is cheap and safe to evaluate.
 struct Candle {
     double open;
     double high;
@@ -29,16 +31,16 @@ struct Candle {
     double body_bottom() const { return min_skip_nan(open, close); }
     double body_middle() const { return (close + open) * 0.5; }
 
-    bool is_long() const { return body > 0 && avg_body < body; }
+    bool is_long() const { return (body > 0) & (avg_body < body); }
     bool is_short() const { return avg_body > body; }
-    bool is_doji() const { return range > 0 && body <= 0.1 * range; }
-    bool is_marubozu() const { return upper_shadow < 0.1 * body && lower_shadow < 0.1 * body; }
-    bool is_hammer() const { return is_short() && lower_shadow > 2 * body && body > upper_shadow; }
-    bool is_inverted_hammer() const { return is_short() && upper_shadow > 2 * body && body > lower_shadow; }
+    bool is_doji() const { return (range > 0) & (body <= 0.1 * range); }
+    bool is_marubozu() const { return (upper_shadow < 0.1 * body) & (lower_shadow < 0.1 * body); }
+    bool is_hammer() const { return is_short() & (lower_shadow > 2 * body) & (body > upper_shadow); }
+    bool is_inverted_hammer() const { return is_short() & (upper_shadow > 2 * body) & (body > lower_shadow); }
 
     /// With a gap between them.
     bool is_above(const Candle& other) const { return low > other.high; }
-    bool is_inside(const Candle& other) const { return other.high > high && low > other.low; }
+    bool is_inside(const Candle& other) const { return (other.high > high) & (low > other.low); }
 
     /// Whether two prices differ by no more than that share of this bar's range.
     bool matches(double a, double b, double tolerance) const { return range * tolerance >= std::abs(a - b); }
@@ -68,10 +70,7 @@ enum class Mark { Bearish = -1, None = 0, Bullish = 1 };
 
 /// Where both hold, the bearish mark wins.
 constexpr Mark either(bool bullish, bool bearish) {
-    if (bearish) {
-        return Mark::Bearish;
-    }
-    return bullish ? Mark::Bullish : Mark::None;
+    return static_cast<Mark>(static_cast<int>(bullish & !bearish) - static_cast<int>(bearish));
 }
 
 constexpr Mark bullish_if(bool holds) {
@@ -83,19 +82,19 @@ constexpr Mark bearish_if(bool holds) {
 }
 
 constexpr Mark by_color_if(const Candle& candle, bool holds) {
-    return either(holds && candle.bullish, holds && !candle.bullish);
+    return either(holds & candle.bullish, holds & !candle.bullish);
 }
 
 constexpr bool all_bullish(const auto&... candles) {
-    return (candles.bullish && ...);
+    return (candles.bullish & ...);
 }
 
 constexpr bool all_bearish(const auto&... candles) {
-    return (!candles.bullish && ...);
+    return (!candles.bullish & ...);
 }
 
 constexpr bool rising(double a, double b, double c) {
-    return a < b && b < c;
+    return (a < b) & (b < c);
 }
 
 /// Applies a rule to every run of as many bars as it takes. The candles are made a block at a time, in a buffer
