@@ -87,7 +87,25 @@ IndicatorOutput tillson_t3(Bars bars, Params params) {
 
 IndicatorOutput hull_ma(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
-    const Series raw = subtract(scale(wma(closes(bars), n / 2), 2.0), wma(closes(bars), n));
+    const std::size_t half = n / 2;
+    // Twice the average over half the bars less the average over all of them, where both have a value.
+    Series raw = no_values(bars.size());
+    if (half > 0 && n <= bars.size()) {
+        const auto weight_of = [](std::size_t count) {
+            const auto k = static_cast<double>(count);
+            return (k + 1.0) * k * 0.5;
+        };
+        std::array<double, 256> full;
+        std::array<double, 256> short_sums;
+        for_each_packed_block(closes(bars), n - 1, n - 1, [&](std::size_t start, std::size_t length, const double* at) {
+            add_falling_weights(at, length, n, full.data());
+            add_falling_weights(at, length, half, short_sums.data());
+            for (std::size_t j = 0; j < length; ++j) {
+                raw[start + j] =
+                    difference_of(scaled(short_sums[j] / weight_of(half), 2.0), full[j] / weight_of(n));
+            }
+        });
+    }
     return output(wma(raw, saturate_cast<std::size_t>(std::sqrt(static_cast<double>(n)))));
 }
 
