@@ -51,16 +51,28 @@ IndicatorOutput kaufman_adaptive_ma(Bars bars, Params params) {
     constexpr double kSlow = 0.06451612903225806;         // 2/31
     constexpr double kFastLessSlow = 0.6021505376344085;  // 2/3 - 2/31
     const std::size_t n = params.count(0, 10);
-    const Series close = closes(bars);
-    const Series path = rolling_sum(absolute(diff(close, 1)), n);
+    const auto close = [bars](std::size_t i) { return bars[i].close; };
+    const auto step = [&](std::size_t i) {
+        const double before = i >= 1 ? close(i - 1) : kNaN;
+        const double change = std::isfinite(close(i)) && std::isfinite(before) ? close(i) - before : kNaN;
+        return map_value(change, [](double finite) { return std::abs(finite); });
+    };
+    // The path first, then the average in its place.
+    const auto total = window_total(n);
+    Series out(bars.size());
+    fold_windows_into(out, n, step, 0.0, std::plus(),
+                      [&](std::size_t, double sum, double newest, bool flat) { return total(sum, newest, flat); });
     double average = kNaN;
-    return output(tabulate(bars.size(), [&](std::size_t i) {
-        if (!std::isfinite(path[i]) || path[i] == 0.0) {
-            return average = kNaN;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double path = out[i];
+        if (!std::isfinite(path) || path == 0.0) {
+            out[i] = average = kNaN;
+            continue;
         }
-        const double speed = std::abs(close[i] - close[i - n]) / path[i] * kFastLessSlow + kSlow;
-        return average = step_toward(average, close[i], speed * speed);
-    }));
+        const double speed = std::abs(close(i) - close(i - n)) / path * kFastLessSlow + kSlow;
+        out[i] = average = step_toward(average, close(i), speed * speed);
+    }
+    return output(std::move(out));
 }
 
 /// A weighted sum of the third to sixth of six cascaded averages.
