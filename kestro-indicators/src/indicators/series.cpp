@@ -295,11 +295,11 @@ Series mean_deviation_about(const Series& x, const Series& mean, std::size_t n) 
 }
 
 Series rolling_max(SeriesView x, std::size_t n) {
-    return fold_windows(x, n, -kFarPrice, [](double a, double b) { return b > a ? b : a; }, kTheFold);
+    return fold_windows(x, n, -kFarPrice, kLarger, kTheFold);
 }
 
 Series rolling_min(SeriesView x, std::size_t n) {
-    return fold_windows(x, n, kFarPrice, [](double a, double b) { return b < a ? b : a; }, kTheFold);
+    return fold_windows(x, n, kFarPrice, kSmaller, kTheFold);
 }
 
 Series rolling_sum(SeriesView x, std::size_t n) {

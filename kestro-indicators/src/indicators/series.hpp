@@ -92,6 +92,10 @@ void fold_windows_into(std::span<double> out, std::size_t n, Value value, double
     }
 }
 
+/// How `rolling_max` and `rolling_min` fold a window: a NaN second never wins.
+inline constexpr auto kLarger = [](double a, double b) { return b > a ? b : a; };
+inline constexpr auto kSmaller = [](double a, double b) { return b < a ? b : a; };
+
 /// What `sma` makes of a window's sum: the mean of equal values is exactly that value.
 inline auto window_mean(std::size_t n) {
     const auto count = static_cast<double>(n);
