@@ -61,8 +61,9 @@ template <bool Weighted, typename Lanes>
     }
 }
 
-/// For each j below `count`, sums[j] = the sum of (x[j - k] - centre[j])² for k = 0 .. n - 1, the newest first.
-template <typename Lanes>
+/// For each j below `count`, sums[j] = the sum of (x[j - k] - centre[j])² for k = 0 .. n - 1, the newest first; or
+/// of |x[j - k] - centre[j]|.
+template <typename Lanes, bool Absolute = false>
 [[gnu::always_inline]] inline void add_squared_distances_of(const double* x, const double* centre, std::size_t count,
                                                             std::size_t n, double* sums) {
     constexpr std::size_t kWidth = sizeof(Lanes) / sizeof(double);
@@ -78,7 +79,12 @@ template <typename Lanes>
                 Lanes distance;
                 std::memcpy(&distance, x + j + part * kWidth - k, sizeof distance);
                 distance -= middle[part];
-                total[part] += distance * distance;
+                if constexpr (Absolute) {
+                    // A -0 stays -0 here, and adds to a sum that starts at +0 exactly as +0 would.
+                    total[part] += distance < 0.0 ? -distance : distance;
+                } else {
+                    total[part] += distance * distance;
+                }
             }
         }
         std::memcpy(sums + j, total.data(), sizeof total);
@@ -87,7 +93,7 @@ template <typename Lanes>
         sums[j] = 0.0;
         for (std::size_t k = 0; k < n; ++k) {
             const double distance = x[j - k] - centre[j];
-            sums[j] += distance * distance;
+            sums[j] += Absolute ? std::abs(distance) : distance * distance;
         }
     }
 }
@@ -130,6 +136,11 @@ template <typename Lanes>
     add_squared_distances_of<FourLanes>(x, centre, count, n, sums);
 }
 
+[[gnu::target("avx2")]] void add_absolute_distances_wide(const double* x, const double* centre, std::size_t count,
+                                                         std::size_t n, double* sums) {
+    add_squared_distances_of<FourLanes, true>(x, centre, count, n, sums);
+}
+
 [[gnu::target("avx2")]] void add_windows_wide(const double* x, std::size_t count, std::size_t n, double* sums) {
     add_windows_of<false, FourLanes>(x, count, n, sums);
 }
@@ -170,6 +181,11 @@ bool has_wide_vectors() {
 
 void add_windows(const double* x, std::size_t count, std::size_t n, double* sums) {
     has_wide_vectors() ? add_windows_wide(x, count, n, sums) : add_windows_of<false, TwoLanes>(x, count, n, sums);
+}
+
+void add_absolute_distances(const double* x, const double* centre, std::size_t count, std::size_t n, double* sums) {
+    has_wide_vectors() ? add_absolute_distances_wide(x, centre, count, n, sums)
+                       : add_squared_distances_of<TwoLanes, true>(x, centre, count, n, sums);
 }
 
 void add_falling_weights(const double* x, std::size_t count, std::size_t n, double* sums) {
@@ -287,9 +303,17 @@ void spread_about_mean(SeriesView x, std::span<double> spread, std::size_t n, st
 }
 
 Series mean_deviation_about(const Series& x, const Series& mean, std::size_t n) {
-    Series out = window_sums(x.size(), n, [&](std::size_t i, std::size_t k) { return std::abs(x[i - k] - mean[i]); });
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] = std::isfinite(mean[i]) ? out[i] / static_cast<double>(n) : kNaN;
+    Series out = no_values(x.size());
+    if (n == 0 || n > x.size()) {
+        return out;
+    }
+    std::array<double, 256> sums;
+    for (std::size_t start = n - 1; start < x.size(); start += sums.size()) {
+        const std::size_t length = std::min(sums.size(), x.size() - start);
+        add_absolute_distances(&x[start], &mean[start], length, n, sums.data());
+        for (std::size_t j = 0; j < length; ++j) {
+            out[start + j] = std::isfinite(mean[start + j]) ? sums[j] / static_cast<double>(n) : kNaN;
+        }
     }
     return out;
 }

@@ -389,6 +389,9 @@ void add_weighted_windows(const double* x, std::size_t count, std::size_t n, dou
 /// For each j below `count`: the sum of x[j - k] × (n - k) for k = 0 .. n - 1, the newest first, into sums[j].
 void add_falling_weights(const double* x, std::size_t count, std::size_t n, double* sums);
 
+/// For each j below `count`: the sum of |x[j - k] - centre[j]| for k = 0 .. n - 1, the newest first, into sums[j].
+void add_absolute_distances(const double* x, const double* centre, std::size_t count, std::size_t n, double* sums);
+
 /// For each j below `count`: the sum of (x[j - k] - centre[j])² for k = 0 .. n - 1, the newest first, into sums[j].
 void add_squared_distances(const double* x, const double* centre, std::size_t count, std::size_t n, double* sums);
 
