@@ -130,34 +130,25 @@ public:
 
     /// The new state; NaN for a missing value and for the first n - 1 values.
     double operator()(double value) {
-        if (ready_ && std::isfinite(value)) [[likely]] {
-            return state_ = step_(state_, value);
-        }
-        return warming_up(value);
-    }
-
-    /// For a loop that feeds a ready smoother finite values itself.
-    bool ready() const { return ready_; }
-    double state() const { return state_; }
-    void set_state(double state) { state_ = state; }
-    double step(double state, double value) const { return step_(state, value); }
-
-private:
-    [[gnu::always_inline]] double warming_up(double value) {
         ++seen_;
         if (!std::isfinite(value)) {
             return kNaN;
         }
         state_ = std::exchange(seeded_, true) ? step_(state_, value) : value;
-        ready_ = n_ > 0 && seen_ >= n_;
-        return ready_ ? state_ : kNaN;
+        return n_ > 0 && seen_ >= n_ ? state_ : kNaN;
     }
 
+    /// Whether a finite value now only steps the state, for a loop that feeds the smoother such values itself.
+    bool ready() const { return seeded_ && n_ > 0 && seen_ >= n_; }
+    double state() const { return state_; }
+    void set_state(double state) { state_ = state; }
+    double step(double state, double value) const { return step_(state, value); }
+
+private:
     std::size_t n_;
     Step step_;
-    std::size_t seen_ = 0;  ///< values, missing ones included, until ready
+    std::size_t seen_ = 0;
     bool seeded_ = false;
-    bool ready_ = false;
     double state_ = 0.0;
 };
 

@@ -86,19 +86,16 @@ constexpr T floor_mod(T dividend, std::type_identity_t<T> divisor) {
     return remainder < 0 ? remainder + divisor : remainder;
 }
 
-/// The smaller of the two; NaN only when both are. The comparison takes no branch, which pays when its outcome is
-/// random.
+/// The smaller of the two; NaN only when both are.
 template <std::floating_point F>
 constexpr F min_skip_nan(F a, std::type_identity_t<F> b) {
-    const F smaller = b < a ? b : a;
-    return std::isnan(a) ? b : smaller;
+    return b < a || std::isnan(a) ? b : a;
 }
 
 /// The larger of the two; NaN only when both are.
 template <std::floating_point F>
 constexpr F max_skip_nan(F a, std::type_identity_t<F> b) {
-    const F larger = b > a ? b : a;
-    return std::isnan(a) ? b : larger;
+    return b > a || std::isnan(a) ? b : a;
 }
 
 /// Like `std::clamp`, but always defined: a NaN value passes through, a NaN bound binds nothing, and of

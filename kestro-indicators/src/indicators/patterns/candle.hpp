@@ -11,6 +11,18 @@
 
 namespace kestro::indicators {
 
+/// `max_skip_nan` and `min_skip_nan` without a branch: which of a bar's open and close is the higher is a toss of a
+/// coin, so a branch on it would be mispredicted half the time.
+inline double higher_of(double a, double b) {
+    const double larger = b > a ? b : a;
+    return std::isnan(a) ? b : larger;
+}
+
+inline double lower_of(double a, double b) {
+    const double smaller = b < a ? b : a;
+    return std::isnan(a) ? b : smaller;
+}
+
 /// The rules join their conditions with `&` rather than `&&` wherever the outcome of a comparison of prices is random:
 /// a branch on it would be mispredicted half the time, and every condition is cheap and safe to evaluate.
 struct Candle {
@@ -27,8 +39,8 @@ struct Candle {
     double avg_body;
     double avg_range;
 
-    double body_top() const { return max_skip_nan(open, close); }
-    double body_bottom() const { return min_skip_nan(open, close); }
+    double body_top() const { return higher_of(open, close); }
+    double body_bottom() const { return lower_of(open, close); }
     double body_middle() const { return (close + open) * 0.5; }
 
     bool is_long() const { return (body > 0) & (avg_body < body); }
@@ -58,8 +70,8 @@ inline Candle candle_of(const Bar& bar, double avg_body, double avg_range) {
         .close = bar.close,
         .body = std::abs(bar.close - bar.open),
         .range = bar.high - bar.low,
-        .upper_shadow = bar.high - max_skip_nan(bar.open, bar.close),
-        .lower_shadow = min_skip_nan(bar.open, bar.close) - bar.low,
+        .upper_shadow = bar.high - higher_of(bar.open, bar.close),
+        .lower_shadow = lower_of(bar.open, bar.close) - bar.low,
         .bullish = bar.close >= bar.open,
         .avg_body = avg_body,
         .avg_range = avg_range,
