@@ -35,14 +35,15 @@ double next_period(double period, double re, double im) {
 
 /// How far, in radians, the smoothing and the two quarter shifts hold a cycle of `period` bars back.
 double lag_of(double period) {
+    // The smoothing weighs the last four bars 4, 3, 2, 1; the turns of two and three steps come from that of one.
     const double step = 2.0 * pi / period;
-    double re = 0.0;
-    double im = 0.0;
-    for (int k = 0; k < 4; ++k) {
-        re += (4.0 - k) * std::cos(step * k);
-        im += (4.0 - k) * std::sin(step * k);
-    }
-    return 6.0 * step + std::atan2(im, re);
+    const double c1 = std::cos(step);
+    const double s1 = std::sin(step);
+    const double c2 = 2.0 * c1 * c1 - 1.0;
+    const double s2 = 2.0 * s1 * c1;
+    const double c3 = c2 * c1 - s2 * s1;
+    const double s3 = s2 * c1 + c2 * s1;
+    return 6.0 * step + std::atan2(3.0 * s1 + 2.0 * s2 + s3, 4.0 + 3.0 * c1 + 2.0 * c2 + c3);
 }
 
 /// The phase of the price's cycle: the angle of the phasor, which runs with the cycle, and what the filters held back.
