@@ -48,8 +48,8 @@ Series ohlc4_prices(Bars bars);
 /// Folds each window of `n` finite values `value(i)`, at a cost that does not depend on `n`, and sets out[i] to
 /// `finish(i, fold, value(i), whether all are equal)`; out[i] is NaN where the window is not whole and finite. The
 /// series is cut into blocks of `n`, so a window is the tail of one block and the head of the next. Unlike a running
-/// total, the fold never touches a value outside its window. `value` is read twice for each index; `finish` may read
-/// out[i] first.
+/// total, the fold never touches a value outside its window. `value` is asked once for each index, in order;
+/// `finish` may read out[i] first.
 template <typename Value, typename Combine, typename Finish>
 void fold_windows_into(std::span<double> out, std::size_t n, Value value, double identity, Combine combine,
                        Finish finish) {
@@ -64,11 +64,14 @@ void fold_windows_into(std::span<double> out, std::size_t n, Value value, double
         std::ranges::fill(out, kNaN);
         return;
     }
-    // Of the previous block: the fold of what follows each position. Short windows need no allocation.
+    // Of the previous block: the fold of what follows each position; and the values of the current block, so that
+    // each is made once. Short windows need no allocation.
     constexpr std::size_t kShort = 64;
-    std::array<double, kShort> short_tails;
-    Series long_tails(n > kShort ? n : 0);
-    const std::span<double> tails = n > kShort ? std::span(long_tails) : std::span(short_tails).first(n);
+    std::array<double, 2 * kShort> on_stack;
+    Series on_heap(n > kShort ? 2 * n : 0);
+    const std::span<double> buffer = n > kShort ? std::span(on_heap) : std::span(on_stack).first(2 * n);
+    const std::span<double> tails = buffer.first(n);
+    const std::span<double> values = buffer.last(n);
     std::ranges::fill(tails, identity);
     std::size_t finite_run = 0;
     std::size_t equal_run = 0;
@@ -77,7 +80,7 @@ void fold_windows_into(std::span<double> out, std::size_t n, Value value, double
         const std::size_t length = std::min(n, size - start);
         double head = identity;
         for (std::size_t j = 0; j < length; ++j) {
-            const double newest = value(start + j);
+            const double newest = values[j] = value(start + j);
             head = combine(head, newest);
             // Masks, not branches: whether two neighbours are equal is often a toss of a coin.
             finite_run = (finite_run + 1) & (std::size_t{0} - static_cast<std::size_t>(std::isfinite(newest)));
@@ -87,7 +90,7 @@ void fold_windows_into(std::span<double> out, std::size_t n, Value value, double
         }
         double tail = identity;
         for (std::size_t j = length - 1; j > 0; --j) {
-            tails[j - 1] = tail = combine(value(start + j), tail);
+            tails[j - 1] = tail = combine(values[j], tail);
         }
     }
 }
