@@ -26,7 +26,6 @@ Series smooth(SeriesView x, Smoother<Step> smoother) {
     return tabulate(x.size(), [&](std::size_t i) { return smoother(x[i]); });
 }
 
-
 /// Vectors of doubles, which add and multiply lane by lane exactly as the doubles would one by one.
 using TwoLanes = double __attribute__((vector_size(16)));
 using FourLanes = double __attribute__((vector_size(32)));
@@ -126,8 +125,7 @@ template <typename Lanes>
     }
 }
 
-[[gnu::target("avx2")]] void add_falling_weights_wide(const double* x, std::size_t count, std::size_t n,
-                                                      double* sums) {
+[[gnu::target("avx2")]] void add_falling_weights_wide(const double* x, std::size_t count, std::size_t n, double* sums) {
     add_falling_weights_of<FourLanes>(x, count, n, sums);
 }
 
@@ -199,7 +197,8 @@ void add_squared_distances(const double* x, const double* centre, std::size_t co
 }
 
 void add_weighted_windows(const double* x, std::size_t count, std::size_t n, double* sums) {
-    has_wide_vectors() ? add_weighted_windows_wide(x, count, n, sums) : add_windows_of<true, TwoLanes>(x, count, n, sums);
+    has_wide_vectors() ? add_weighted_windows_wide(x, count, n, sums)
+                       : add_windows_of<true, TwoLanes>(x, count, n, sums);
 }
 
 Series finite_values(SeriesView x) {

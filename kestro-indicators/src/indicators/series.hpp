@@ -86,7 +86,8 @@ void fold_windows_into(std::span<double> out, std::size_t n, Value value, double
             finite_run = (finite_run + 1) & (std::size_t{0} - static_cast<std::size_t>(std::isfinite(newest)));
             equal_run = (equal_run & (std::size_t{0} - static_cast<std::size_t>(newest == previous))) + 1;
             previous = newest;
-            out[start + j] = finite_run >= n ? finish(start + j, combine(tails[j], head), newest, equal_run >= n) : kNaN;
+            out[start + j] =
+                finite_run >= n ? finish(start + j, combine(tails[j], head), newest, equal_run >= n) : kNaN;
         }
         double tail = identity;
         for (std::size_t j = length - 1; j > 0; --j) {
@@ -169,8 +170,9 @@ inline auto ema_smoother(std::size_t n) {
 
 /// Runs `K` smoothers in a chain, the first over `input(i)` and each next one over the one before, and calls
 /// `use(i, e)` for each index in turn, where `e(k)` is the output of stage k; each smoother gives what it would give
-/// alone. A step must give a state that is not finite when its state or value is not, as averages do. A block of finite values, once every stage is ready, takes a faster road: there a stage runs one value
-/// behind the stage before it, so that no stage waits on another's result from the same pass.
+/// alone. A step must give a state that is not finite when its state or value is not, as averages do. A block of finite
+/// values, once every stage is ready, takes a faster road: there a stage runs one value behind the stage before it, so
+/// that no stage waits on another's result from the same pass.
 template <std::size_t K, typename Step, typename Input, typename Use>
 void run_chain(std::size_t size, std::array<Smoother<Step>, K>& stages, Input input, Use use) {
     constexpr std::size_t kBlock = 256;

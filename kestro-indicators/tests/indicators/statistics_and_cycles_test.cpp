@@ -1,9 +1,9 @@
+#include <cmath>
+#include <numbers>
+
 #include <fmt/core.h>
 
 #include "known_answers.hpp"
-
-#include <cmath>
-#include <numbers>
 
 namespace kestro::test {
 namespace {

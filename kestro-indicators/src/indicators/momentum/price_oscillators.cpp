@@ -7,7 +7,8 @@ namespace {
 Series price_oscillator_core(Bars bars, std::size_t fast, std::size_t slow) {
     auto quick = ema_smoother(fast);
     auto steady = ema_smoother(slow);
-    return tabulate(bars.size(), [&](std::size_t i) { return difference_of(quick(bars[i].close), steady(bars[i].close)); });
+    return tabulate(bars.size(),
+                    [&](std::size_t i) { return difference_of(quick(bars[i].close), steady(bars[i].close)); });
 }
 
 /// Where each value lies among the last ten, as a fraction.
@@ -55,10 +56,12 @@ IndicatorOutput trix(Bars bars, Params params) {
     std::array averages{ema_smoother(n), ema_smoother(n), ema_smoother(n)};
     Series out(bars.size());
     double last = kNaN;
-    run_chain(bars.size(), averages, [&](std::size_t i) { return bars[i].close; }, [&](std::size_t i, const auto& e) {
-        const double before = std::exchange(last, e(2));
-        out[i] = i >= 1 && before != 0.0 ? (e(2) - before) / before * 100.0 : kNaN;
-    });
+    run_chain(
+        bars.size(), averages, [&](std::size_t i) { return bars[i].close; },
+        [&](std::size_t i, const auto& e) {
+            const double before = std::exchange(last, e(2));
+            out[i] = i >= 1 && before != 0.0 ? (e(2) - before) / before * 100.0 : kNaN;
+        });
     return output(std::move(out));
 }
 

@@ -76,11 +76,11 @@ IndicatorOutput chande_momentum_oscillator(Bars bars, Params params) {
     const auto total = window_total(n);
     Series out(bars.size());
     fold_windows_into(
-        out, n, [&](std::size_t i) { return map_value(change(i), gain_of); }, 0.0,
-        std::plus(), [&](std::size_t, double sum, double newest, bool flat) { return total(sum, newest, flat); });
+        out, n, [&](std::size_t i) { return map_value(change(i), gain_of); }, 0.0, std::plus(),
+        [&](std::size_t, double sum, double newest, bool flat) { return total(sum, newest, flat); });
     fold_windows_into(
-        out, n, [&](std::size_t i) { return map_value(change(i), loss_of); }, 0.0,
-        std::plus(), [&](std::size_t i, double sum, double newest, bool flat) {
+        out, n, [&](std::size_t i) { return map_value(change(i), loss_of); }, 0.0, std::plus(),
+        [&](std::size_t i, double sum, double newest, bool flat) {
             const double up = out[i];
             const double down = total(sum, newest, flat);
             const double whole = sum_of(up, down);

@@ -23,10 +23,11 @@ IndicatorOutput double_ema(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
     std::array averages{ema_smoother(n), ema_smoother(n)};
     Series out(bars.size());
-    run_chain(bars.size(), averages, [&](std::size_t i) { return bars[i].close; },
-              [&](std::size_t i, const auto& e) {
-        out[i] = first_finite(e(0) * 2.0 - e(1), [&] { return difference_of(scaled(e(0), 2.0), e(1)); });
-    });
+    run_chain(
+        bars.size(), averages, [&](std::size_t i) { return bars[i].close; },
+        [&](std::size_t i, const auto& e) {
+            out[i] = first_finite(e(0) * 2.0 - e(1), [&] { return difference_of(scaled(e(0), 2.0), e(1)); });
+        });
     return output(std::move(out));
 }
 
@@ -34,10 +35,12 @@ IndicatorOutput triple_ema(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
     std::array averages{ema_smoother(n), ema_smoother(n), ema_smoother(n)};
     Series out(bars.size());
-    run_chain(bars.size(), averages, [&](std::size_t i) { return bars[i].close; }, [&](std::size_t i, const auto& e) {
-        out[i] = first_finite((e(0) * 3.0 - e(1) * 3.0) + e(2),
-                              [&] { return sum_of(difference_of(scaled(e(0), 3.0), scaled(e(1), 3.0)), e(2)); });
-    });
+    run_chain(
+        bars.size(), averages, [&](std::size_t i) { return bars[i].close; },
+        [&](std::size_t i, const auto& e) {
+            out[i] = first_finite((e(0) * 3.0 - e(1) * 3.0) + e(2),
+                                  [&] { return sum_of(difference_of(scaled(e(0), 3.0), scaled(e(1), 3.0)), e(2)); });
+        });
     return output(std::move(out));
 }
 
@@ -85,15 +88,17 @@ IndicatorOutput tillson_t3(Bars bars, Params params) {
     std::array averages{ema_smoother(n), ema_smoother(n), ema_smoother(n),
                         ema_smoother(n), ema_smoother(n), ema_smoother(n)};
     Series out(bars.size());
-    run_chain(bars.size(), averages, [&](std::size_t i) { return bars[i].close; }, [&](std::size_t i, const auto& e) {
-        const double k6 = -v * v * v;
-        const double k5 = b + g;
-        const double k4 = -6.0 * v * v - a - g;
-        const double k3 = b + (v * v * v + (a + 1.0));
-        out[i] = first_finite((e(5) * k6 + e(4) * k5) + (e(3) * k4 + e(2) * k3), [&] {
-            return sum_of(sum_of(scaled(e(5), k6), scaled(e(4), k5)), sum_of(scaled(e(3), k4), scaled(e(2), k3)));
+    run_chain(
+        bars.size(), averages, [&](std::size_t i) { return bars[i].close; },
+        [&](std::size_t i, const auto& e) {
+            const double k6 = -v * v * v;
+            const double k5 = b + g;
+            const double k4 = -6.0 * v * v - a - g;
+            const double k3 = b + (v * v * v + (a + 1.0));
+            out[i] = first_finite((e(5) * k6 + e(4) * k5) + (e(3) * k4 + e(2) * k3), [&] {
+                return sum_of(sum_of(scaled(e(5), k6), scaled(e(4), k5)), sum_of(scaled(e(3), k4), scaled(e(2), k3)));
+            });
         });
-    });
     return output(std::move(out));
 }
 
@@ -113,8 +118,7 @@ IndicatorOutput hull_ma(Bars bars, Params params) {
             add_falling_weights(at, length, n, full.data());
             add_falling_weights(at, length, half, short_sums.data());
             for (std::size_t j = 0; j < length; ++j) {
-                raw[start + j] =
-                    difference_of(scaled(short_sums[j] / weight_of(half), 2.0), full[j] / weight_of(n));
+                raw[start + j] = difference_of(scaled(short_sums[j] / weight_of(half), 2.0), full[j] / weight_of(n));
             }
         });
     }

@@ -4,13 +4,13 @@ namespace kestro::indicators {
 namespace {
 
 Mark morning_star_core(const Candle& a, const Candle& b, const Candle& c, bool doji_middle) {
-    return bullish_if(!a.bullish & a.is_long() & (doji_middle ? b.is_doji() : b.is_short()) & c.bullish &
-                      c.is_long() & (a.close > b.body_top()) & (c.close > a.body_middle()));
+    return bullish_if(!a.bullish & a.is_long() & (doji_middle ? b.is_doji() : b.is_short()) & c.bullish & c.is_long() &
+                      (a.close > b.body_top()) & (c.close > a.body_middle()));
 }
 
 Mark evening_star_core(const Candle& a, const Candle& b, const Candle& c, bool doji_middle) {
-    return bearish_if(a.bullish & a.is_long() & (doji_middle ? b.is_doji() : b.is_short()) & !c.bullish &
-                      c.is_long() & (a.close < b.body_bottom()) & (c.close < a.body_middle()));
+    return bearish_if(a.bullish & a.is_long() & (doji_middle ? b.is_doji() : b.is_short()) & !c.bullish & c.is_long() &
+                      (a.close < b.body_bottom()) & (c.close < a.body_middle()));
 }
 
 }  // namespace

@@ -13,10 +13,11 @@ Series path_length(Bars bars, std::size_t n) {
 IndicatorOutput mass_index(Bars bars, Params params) {
     std::array averages{ema_smoother(9), ema_smoother(9)};
     Series ratio(bars.size());
-    run_chain(bars.size(), averages, [&](std::size_t i) { return difference_of(bars[i].high, bars[i].low); },
-              [&](std::size_t i, const auto& e) {
-                  ratio[i] = std::isfinite(e(0)) && std::isfinite(e(1)) && e(1) != 0.0 ? e(0) / e(1) : kNaN;
-              });
+    run_chain(
+        bars.size(), averages, [&](std::size_t i) { return difference_of(bars[i].high, bars[i].low); },
+        [&](std::size_t i, const auto& e) {
+            ratio[i] = std::isfinite(e(0)) && std::isfinite(e(1)) && e(1) != 0.0 ? e(0) / e(1) : kNaN;
+        });
     const std::size_t n = params.count(0, 25);
     const auto total = window_total(n);
     Series out(bars.size());
