@@ -102,8 +102,9 @@ def hilbert():
         h = lambda s: (0.5769 * s[max(i - 2, 0)] + 0.0962 * s[i] - 0.5769 * s[max(i - 4, 0)] - 0.0962 * s[max(i - 6, 0)]) * (0.075 * p + 0.54)
         det.append(h(smooth)); q1.append(h(det)); i1.append(det[max(i - 3, 0)])
         ji, jq = h(i1), h(q1)
-        i2, q2, last_i2, last_q2 = 0.2 * (i1[i] - jq) + 0.8 * i2, 0.2 * (q1[i] + ji) + 0.8 * q2, i2, q2
-        re, im = 0.2 * (i2 * last_i2 + q2 * last_q2) + 0.8 * re, 0.2 * (i2 * last_q2 - q2 * last_i2) + 0.8 * im
+        known = lambda v: v if isfinite(v) else 0  # after a gap the smoothing starts afresh
+        i2, q2, last_i2, last_q2 = 0.2 * (i1[i] - jq) + 0.8 * known(i2), 0.2 * (q1[i] + ji) + 0.8 * known(q2), known(i2), known(q2)
+        re, im = 0.2 * (i2 * last_i2 + q2 * last_q2) + 0.8 * known(re), 0.2 * (i2 * last_q2 - q2 * last_i2) + 0.8 * known(im)
         if re and im: p = 0.8 * p + 0.2 * min(max(min(tau / atan(im / re), 1.5 * p), 0.67 * p, 6), 50)
         w = tau / p  # the smoothing and the two quarter shifts delay the cycle by this much
         lag = 6 * w + atan2(sum((4 - k) * sin(k * w) for k in range(4)), sum((4 - k) * cos(k * w) for k in range(4)))
@@ -166,15 +167,19 @@ PMO = ema(1000 * ema(C / shift(C, 1) - 1, 35), 20)
 }
 
 TEST(Cycles, HilbertTransformFollowsAPureCycle) {
-    for (const double period : {15.0, 20.0, 30.0}) {
+    // A missing close at bar 80 must not stop the measuring for good.
+    for (const auto& [period, gap] : {std::pair{15.0, false}, {20.0, false}, {30.0, false}, {20.0, true}}) {
         Series closes(400);
         for (std::size_t i = 0; i < closes.size(); ++i) {
             closes[i] = 100.0 + 5.0 * std::sin(2.0 * std::numbers::pi * static_cast<double>(i) / period);
         }
+        if (gap) {
+            closes[80] = kNaN;
+        }
         const std::vector<Bar> bars = bars_at(closes);
         const Series measured = compute("HT DC Period", bars).at(0);
         const IndicatorOutput sine = compute("HT Sine", bars);
-        for (std::size_t i = 100; i < bars.size(); ++i) {
+        for (std::size_t i = gap ? 200 : 100; i < bars.size(); ++i) {
             const double angle = 2.0 * std::numbers::pi * static_cast<double>(i) / period;
             ASSERT_NEAR(measured[i], period, 0.05 * period) << period << " at " << i;
             ASSERT_NEAR(sine[0][i], std::sin(angle), 0.1) << period << " at " << i;

@@ -76,10 +76,11 @@ Hilbert hilbert_core(SeriesView x) {
         const double i1 = out.in_phase[i] = earlier_or_first(detrended, i, 3);
         const double ji = quarter_shift(out.in_phase, i, gain);
         const double jq = quarter_shift(out.quadrature, i, gain);
-        const double last_i2 = std::exchange(i2, 0.2 * (i1 - jq) + 0.8 * i2);
-        const double last_q2 = std::exchange(q2, 0.2 * (q1 + ji) + 0.8 * q2);
-        re = 0.2 * (i2 * last_i2 + q2 * last_q2) + 0.8 * re;
-        im = 0.2 * (i2 * last_q2 - q2 * last_i2) + 0.8 * im;
+        // Like every recursive filter, these count a missing earlier value as 0, so they resume after a gap.
+        const double last_i2 = std::exchange(i2, 0.2 * (i1 - jq) + 0.8 * finite_or(i2, 0.0));
+        const double last_q2 = std::exchange(q2, 0.2 * (q1 + ji) + 0.8 * finite_or(q2, 0.0));
+        re = 0.2 * (i2 * finite_or(last_i2, 0.0) + q2 * finite_or(last_q2, 0.0)) + 0.8 * finite_or(re, 0.0);
+        im = 0.2 * (i2 * finite_or(last_q2, 0.0) - q2 * finite_or(last_i2, 0.0)) + 0.8 * finite_or(im, 0.0);
         out.period[i] = period = next_period(period, re, im);
         out.phase[i] = phase_of(i1, q1, period);
     }
