@@ -50,7 +50,8 @@ double lag_of(double period) {
 double phase_of(double in_phase, double quadrature, double period) {
     const double degrees = (std::atan2(-quadrature, in_phase) + lag_of(period)) * 180.0 / pi;
     const double wrapped = std::fmod(degrees, 360.0);
-    return wrapped < 0.0 ? wrapped + 360.0 : wrapped;
+    const double turned = wrapped < 0.0 ? wrapped + 360.0 : wrapped;
+    return turned < 360.0 ? turned : 0.0;  // a tiny negative angle rounds up to a whole turn
 }
 
 /// The homodyne discriminator: the phasor (I1, Q1) is turned a quarter by the same filter, and each bar's turn of the
