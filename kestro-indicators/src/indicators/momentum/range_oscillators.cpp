@@ -8,10 +8,22 @@ namespace kestro::indicators {
 IndicatorOutput commodity_channel_index(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
     const Series price = typical_prices(bars);
-    const Series mean = sma(price, n);
-    return output(zip(price, mean, mean_deviation_about(price, mean, n), [](double x, double centre, double deviation) {
-        return deviation > 0.0 ? (x - centre) / (deviation * 0.015) : kNaN;
-    }));
+    // The mean first, then the index in its place, a block at a time.
+    Series out = sma(price, n);
+    std::array<double, 256> sums;
+    for (std::size_t start = n - 1; n > 0 && start < out.size(); start += sums.size()) {
+        const std::size_t length = std::min(sums.size(), out.size() - start);
+        add_absolute_distances(&price[start], &out[start], length, n, sums.data());
+        for (std::size_t j = 0; j < length; ++j) {
+            const double x = price[start + j];
+            const double centre = out[start + j];
+            const double deviation = std::isfinite(centre) ? sums[j] / static_cast<double>(n) : kNaN;
+            out[start + j] = std::isfinite(x) && std::isfinite(centre) && std::isfinite(deviation) && deviation > 0.0
+                                 ? (x - centre) / (deviation * 0.015)
+                                 : kNaN;
+        }
+    }
+    return output(std::move(out));
 }
 
 /// Buying pressure against true range over three windows, the shortest weighing most.

@@ -112,8 +112,14 @@ IndicatorOutput dx(Bars bars, Params params) {
 }
 
 IndicatorOutput adx_rating(Bars bars, Params params) {
-    const Series line = std::move(adx(bars, params).front());
-    return output(midway(line, shift(line, params.count(0, 14))));
+    Series line = std::move(adx(bars, params).front());
+    // From the end, so that each earlier value is still there to be read.
+    const std::size_t n = params.count(0, 14);
+    for (std::size_t i = line.size(); i-- > 0;) {
+        const double earlier = i >= n ? finite_or(line[i - n], kNaN) : kNaN;
+        line[i] = std::isfinite(line[i]) && std::isfinite(earlier) ? finite_or(line[i] + earlier, kNaN) * 0.5 : kNaN;
+    }
+    return output(std::move(line));
 }
 
 IndicatorOutput aroon(Bars bars, Params params) {
