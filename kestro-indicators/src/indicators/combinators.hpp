@@ -115,18 +115,14 @@ Series map_windows(std::size_t size, std::size_t n, Value value) {
     return tabulate(size, [&](std::size_t i) { return n > 0 && i + 1 >= n ? value(i) : kNaN; });
 }
 
-/// At each index `i` that ends a whole window of `n`, the sum of `term(i, k)` for k = 0 .. n - 1, added in that
-/// order; else NaN. Neighbouring windows are summed side by side, so `term` must keep no state, and it is
-/// vectorised when it reads `Series` rather than views.
+/// For each index `i` from `first` to `end`, out[i] = the sum of `term(i, k)` for k = 0 .. n - 1, added in that
+/// order. Neighbouring windows are summed side by side, so `term` must keep no state, and it is vectorised when it
+/// reads arrays rather than views.
 template <typename Term>
-Series window_sums(std::size_t size, std::size_t n, Term term) {
+void sum_windows(std::size_t first, std::size_t end, std::size_t n, Term term, double* out) {
     constexpr std::size_t kLanes = 8;
-    Series out = no_values(size);
-    if (n == 0 || n > size) {
-        return out;
-    }
-    std::size_t i = n - 1;
-    for (; i + kLanes <= size; i += kLanes) {
+    std::size_t i = first;
+    for (; i + kLanes <= end; i += kLanes) {
         std::array<double, kLanes> sums{};
         for (std::size_t k = 0; k < n; ++k) {
 #pragma GCC unroll 8
@@ -136,12 +132,23 @@ Series window_sums(std::size_t size, std::size_t n, Term term) {
         }
         std::ranges::copy(sums, &out[i]);
     }
-    for (; i < size; ++i) {
+    for (; i < end; ++i) {
         out[i] = 0.0;
         for (std::size_t k = 0; k < n; ++k) {
             out[i] += term(i, k);
         }
     }
+}
+
+/// At each index `i` that ends a whole window of `n`, the sum of `term(i, k)` for k = 0 .. n - 1, added in that
+/// order, as `sum_windows` adds them; else NaN.
+template <typename Term>
+Series window_sums(std::size_t size, std::size_t n, Term term) {
+    Series out = no_values(size);
+    if (n == 0 || n > size) {
+        return out;
+    }
+    sum_windows(n - 1, size, n, term, out.data());
     return out;
 }
 

@@ -1,46 +1,21 @@
 #include "indicators/series.hpp"
 
+#include <cstring>
 #include <functional>
+#include <limits>
+
+#include <immintrin.h>
 
 namespace kestro::indicators {
 namespace {
 
-/// A packed copy with NaN for each infinity, so that a sum over a missing value is itself missing.
-Series finite_values(SeriesView x) {
-    return map(x, [](double value) { return value; });
-}
-
-/// Folds each window of `n` finite values, at a cost that does not depend on `n`. The series is cut into blocks
-/// of `n`, so a window is the tail of one block and the head of the next. Unlike a running total, the fold never
-/// touches a value outside its window. `finish(fold, newest value, whether all are equal)` gives the result.
+/// `fold_windows_into` over a series, into a new one.
 template <typename Combine, typename Finish>
 Series fold_windows(SeriesView x, std::size_t n, double identity, Combine combine, Finish finish) {
-    Series out(x.size(), n == 0 ? finish(identity, kNaN, false) : kNaN);
-    if (n == 0 || n > x.size()) {
-        return out;
-    }
-    Series tails(n, identity);  // of the previous block: the fold of what follows each position
-    std::size_t finite_run = 0;
-    std::size_t equal_run = 0;
-    double previous = kNaN;
-    for (std::size_t start = 0; start < x.size(); start += n) {
-        const std::size_t length = std::min(n, x.size() - start);
-        double head = identity;
-        for (std::size_t j = 0; j < length; ++j) {
-            const double value = x[start + j];
-            head = combine(head, value);
-            finite_run = std::isfinite(value) ? finite_run + 1 : 0;
-            equal_run = value == previous ? equal_run + 1 : 1;
-            previous = value;
-            if (finite_run >= n) {
-                out[start + j] = finish(combine(tails[j], head), value, equal_run >= n);
-            }
-        }
-        double tail = identity;
-        for (std::size_t j = length - 1; j > 0; --j) {
-            tails[j - 1] = tail = combine(x[start + j], tail);
-        }
-    }
+    Series out(x.size());
+    fold_windows_into(
+        out, n, [x](std::size_t i) { return x[i]; }, identity, combine,
+        [&](std::size_t, double fold, double newest, bool flat) { return finish(fold, newest, flat); });
     return out;
 }
 
@@ -51,7 +26,184 @@ Series smooth(SeriesView x, Smoother<Step> smoother) {
     return tabulate(x.size(), [&](std::size_t i) { return smoother(x[i]); });
 }
 
+/// Vectors of doubles, which add and multiply lane by lane exactly as the doubles would one by one.
+using TwoLanes = double __attribute__((vector_size(16)));
+using FourLanes = double __attribute__((vector_size(32)));
+
+/// Eight windows side by side, in vectors of type `Lanes`.
+template <bool Weighted, typename Lanes>
+[[gnu::always_inline]] inline void add_windows_of(const double* x, std::size_t count, std::size_t n, double* sums) {
+    constexpr std::size_t kWidth = sizeof(Lanes) / sizeof(double);
+    constexpr std::size_t kParts = 8 / kWidth;
+    std::size_t j = 0;
+    for (; j + 8 <= count; j += 8) {
+        std::array<Lanes, kParts> total{};
+        for (std::size_t k = 0; k < n; ++k) {
+#pragma GCC unroll 4
+            for (std::size_t part = 0; part < kParts; ++part) {
+                Lanes terms;
+                std::memcpy(&terms, x + j + k + part * kWidth, sizeof terms);
+                if constexpr (Weighted) {
+                    total[part] += terms * static_cast<double>(k);
+                } else {
+                    total[part] += terms;
+                }
+            }
+        }
+        std::memcpy(sums + j, total.data(), sizeof total);
+    }
+    for (; j < count; ++j) {
+        sums[j] = 0.0;
+        for (std::size_t k = 0; k < n; ++k) {
+            sums[j] += Weighted ? x[j + k] * static_cast<double>(k) : x[j + k];
+        }
+    }
+}
+
+/// For each j below `count`, sums[j] = the sum of (x[j - k] - centre[j])² for k = 0 .. n - 1, the newest first; or
+/// of |x[j - k] - centre[j]|.
+template <typename Lanes, bool Absolute = false>
+[[gnu::always_inline]] inline void add_squared_distances_of(const double* x, const double* centre, std::size_t count,
+                                                            std::size_t n, double* sums) {
+    constexpr std::size_t kWidth = sizeof(Lanes) / sizeof(double);
+    constexpr std::size_t kParts = 8 / kWidth;
+    std::size_t j = 0;
+    for (; j + 8 <= count; j += 8) {
+        std::array<Lanes, kParts> total{};
+        std::array<Lanes, kParts> middle;
+        std::memcpy(middle.data(), centre + j, sizeof middle);
+        for (std::size_t k = 0; k < n; ++k) {
+#pragma GCC unroll 4
+            for (std::size_t part = 0; part < kParts; ++part) {
+                Lanes distance;
+                std::memcpy(&distance, x + j + part * kWidth - k, sizeof distance);
+                distance -= middle[part];
+                if constexpr (Absolute) {
+                    // A -0 stays -0 here, and adds to a sum that starts at +0 exactly as +0 would.
+                    total[part] += distance < 0.0 ? -distance : distance;
+                } else {
+                    total[part] += distance * distance;
+                }
+            }
+        }
+        std::memcpy(sums + j, total.data(), sizeof total);
+    }
+    for (; j < count; ++j) {
+        sums[j] = 0.0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const double distance = x[j - k] - centre[j];
+            sums[j] += Absolute ? std::abs(distance) : distance * distance;
+        }
+    }
+}
+
+/// For each j below `count`, sums[j] = the sum of x[j - k] × (n - k) for k = 0 .. n - 1, the newest first.
+template <typename Lanes>
+[[gnu::always_inline]] inline void add_falling_weights_of(const double* x, std::size_t count, std::size_t n,
+                                                          double* sums) {
+    constexpr std::size_t kWidth = sizeof(Lanes) / sizeof(double);
+    constexpr std::size_t kParts = 8 / kWidth;
+    std::size_t j = 0;
+    for (; j + 8 <= count; j += 8) {
+        std::array<Lanes, kParts> total{};
+        for (std::size_t k = 0; k < n; ++k) {
+            const auto weight = static_cast<double>(n - k);
+#pragma GCC unroll 4
+            for (std::size_t part = 0; part < kParts; ++part) {
+                Lanes terms;
+                std::memcpy(&terms, x + j + part * kWidth - k, sizeof terms);
+                total[part] += terms * weight;
+            }
+        }
+        std::memcpy(sums + j, total.data(), sizeof total);
+    }
+    for (; j < count; ++j) {
+        sums[j] = 0.0;
+        for (std::size_t k = 0; k < n; ++k) {
+            sums[j] += x[j - k] * static_cast<double>(n - k);
+        }
+    }
+}
+
+[[gnu::target("avx2")]] void add_falling_weights_wide(const double* x, std::size_t count, std::size_t n, double* sums) {
+    add_falling_weights_of<FourLanes>(x, count, n, sums);
+}
+
+[[gnu::target("avx2")]] void add_squared_distances_wide(const double* x, const double* centre, std::size_t count,
+                                                        std::size_t n, double* sums) {
+    add_squared_distances_of<FourLanes>(x, centre, count, n, sums);
+}
+
+[[gnu::target("avx2")]] void add_absolute_distances_wide(const double* x, const double* centre, std::size_t count,
+                                                         std::size_t n, double* sums) {
+    add_squared_distances_of<FourLanes, true>(x, centre, count, n, sums);
+}
+
+[[gnu::target("avx2")]] void add_windows_wide(const double* x, std::size_t count, std::size_t n, double* sums) {
+    add_windows_of<false, FourLanes>(x, count, n, sums);
+}
+
+[[gnu::target("avx2")]] void add_weighted_windows_wide(const double* x, std::size_t count, std::size_t n,
+                                                       double* sums) {
+    add_windows_of<true, FourLanes>(x, count, n, sums);
+}
+
+/// spread[j] = √(sums[j] / divisor) where spread[j] is finite, else NaN.
+void root_means_narrow(const double* sums, double* spread, std::size_t count, double divisor) {
+    for (std::size_t j = 0; j < count; ++j) {
+        spread[j] = std::isfinite(spread[j]) ? std::sqrt(sums[j] / divisor) : kNaN;
+    }
+}
+
+[[gnu::target("avx2")]] void root_means_wide(const double* sums, double* spread, std::size_t count, double divisor) {
+    const __m256d by = _mm256_set1_pd(divisor);
+    const __m256d largest = _mm256_set1_pd(std::numeric_limits<double>::max());
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    const __m256d none = _mm256_set1_pd(kNaN);
+    std::size_t j = 0;
+    for (; j + 4 <= count; j += 4) {
+        const __m256d mean = _mm256_loadu_pd(spread + j);
+        const __m256d finite = _mm256_cmp_pd(_mm256_andnot_pd(sign, mean), largest, _CMP_LE_OQ);
+        const __m256d root = _mm256_sqrt_pd(_mm256_div_pd(_mm256_loadu_pd(sums + j), by));
+        _mm256_storeu_pd(spread + j, _mm256_blendv_pd(none, root, finite));
+    }
+    root_means_narrow(sums + j, spread + j, count - j, divisor);
+}
+
+bool has_wide_vectors() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+
 }  // namespace
+
+void add_windows(const double* x, std::size_t count, std::size_t n, double* sums) {
+    has_wide_vectors() ? add_windows_wide(x, count, n, sums) : add_windows_of<false, TwoLanes>(x, count, n, sums);
+}
+
+void add_absolute_distances(const double* x, const double* centre, std::size_t count, std::size_t n, double* sums) {
+    has_wide_vectors() ? add_absolute_distances_wide(x, centre, count, n, sums)
+                       : add_squared_distances_of<TwoLanes, true>(x, centre, count, n, sums);
+}
+
+void add_falling_weights(const double* x, std::size_t count, std::size_t n, double* sums) {
+    has_wide_vectors() ? add_falling_weights_wide(x, count, n, sums)
+                       : add_falling_weights_of<TwoLanes>(x, count, n, sums);
+}
+
+void add_squared_distances(const double* x, const double* centre, std::size_t count, std::size_t n, double* sums) {
+    has_wide_vectors() ? add_squared_distances_wide(x, centre, count, n, sums)
+                       : add_squared_distances_of<TwoLanes>(x, centre, count, n, sums);
+}
+
+void add_weighted_windows(const double* x, std::size_t count, std::size_t n, double* sums) {
+    has_wide_vectors() ? add_weighted_windows_wide(x, count, n, sums)
+                       : add_windows_of<true, TwoLanes>(x, count, n, sums);
+}
+
+Series finite_values(SeriesView x) {
+    return map(x, [](double value) { return value; });
+}
 
 Series median_prices(Bars bars) {
     return map_bars(bars, [](const Bar& bar) { return median_price_of(bar); });
@@ -66,15 +218,11 @@ Series ohlc4_prices(Bars bars) {
 }
 
 Series sma(SeriesView x, std::size_t n) {
-    const auto count = static_cast<double>(n);
-    return fold_windows(x, n, 0.0, std::plus(),
-                        [count](double sum, double value, bool flat) { return flat ? value : sum / count; });
+    return fold_windows(x, n, 0.0, std::plus(), window_mean(n));
 }
 
 Series ema(SeriesView x, std::size_t n) {
-    const double alpha = 2.0 / (static_cast<double>(n) + 1.0);
-    return smooth(x,
-                  Smoother(n, [alpha](double state, double value) { return state * (1.0 - alpha) + value * alpha; }));
+    return smooth(x, ema_smoother(n));
 }
 
 Series rma(SeriesView x, std::size_t n) {
@@ -82,14 +230,19 @@ Series rma(SeriesView x, std::size_t n) {
 }
 
 Series wma(SeriesView x, std::size_t n) {
-    const Series values = finite_values(x);
-    const auto count = static_cast<double>(n);
-    Series out = window_sums(x.size(), n,
-                             [&](std::size_t i, std::size_t k) { return values[i - k] * static_cast<double>(n - k); });
-    const double total_weight = (count + 1.0) * count * 0.5;
-    for (double& value : out) {
-        value /= total_weight;
+    Series out = no_values(x.size());
+    if (n == 0 || n > x.size()) {
+        return out;
     }
+    const auto count = static_cast<double>(n);
+    const double total_weight = (count + 1.0) * count * 0.5;
+    std::array<double, 256> sums;
+    for_each_packed_block(x, n - 1, n - 1, [&](std::size_t start, std::size_t length, const double* at) {
+        add_falling_weights(at, length, n, sums.data());
+        for (std::size_t j = 0; j < length; ++j) {
+            out[start + j] = sums[j] / total_weight;
+        }
+    });
     return out;
 }
 
@@ -121,42 +274,59 @@ Series atr(Bars bars, std::size_t n) {
     return tabulate(bars.size(), [&](std::size_t i) { return average(true_range_at(bars, i)); });
 }
 
-Series stdev(const Series& x, std::size_t n, std::uint8_t ddof) {
-    return stdev_about(x, sma(x, n), n, ddof);
-}
-
-Series stdev_about(const Series& x, const Series& mean, std::size_t n, std::uint8_t ddof) {
-    Series out = window_sums(x.size(), n, [&](std::size_t i, std::size_t k) {
-        const double distance = x[i - k] - mean[i];
-        return distance * distance;
-    });
-    const auto divisor = static_cast<double>(n - ddof);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] = std::isfinite(mean[i]) ? std::sqrt(out[i] / divisor) : kNaN;
-    }
+Series stdev(SeriesView x, std::size_t n, std::uint8_t ddof) {
+    Series out = sma(x, n);
+    spread_about_mean(x, out, n, ddof);
     return out;
 }
 
+Series stdev_about(SeriesView x, const Series& mean, std::size_t n, std::uint8_t ddof) {
+    Series out = mean;
+    spread_about_mean(x, out, n, ddof);
+    return out;
+}
+
+void spread_about_mean(SeriesView x, std::span<double> spread, std::size_t n, std::uint8_t ddof) {
+    if (n == 0 || n > x.size()) {
+        std::ranges::fill(spread, kNaN);
+        return;
+    }
+    std::fill_n(spread.begin(), n - 1, kNaN);
+    const auto divisor = static_cast<double>(n - ddof);
+    std::array<double, 256> sums;
+    for_each_packed_block(x, n - 1, n - 1, [&](std::size_t start, std::size_t length, const double* at) {
+        add_squared_distances(at, &spread[start], length, n, sums.data());
+        has_wide_vectors() ? root_means_wide(sums.data(), &spread[start], length, divisor)
+                           : root_means_narrow(sums.data(), &spread[start], length, divisor);
+    });
+}
+
 Series mean_deviation_about(const Series& x, const Series& mean, std::size_t n) {
-    Series out = window_sums(x.size(), n, [&](std::size_t i, std::size_t k) { return std::abs(x[i - k] - mean[i]); });
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] = std::isfinite(mean[i]) ? out[i] / static_cast<double>(n) : kNaN;
+    Series out = no_values(x.size());
+    if (n == 0 || n > x.size()) {
+        return out;
+    }
+    std::array<double, 256> sums;
+    for (std::size_t start = n - 1; start < x.size(); start += sums.size()) {
+        const std::size_t length = std::min(sums.size(), x.size() - start);
+        add_absolute_distances(&x[start], &mean[start], length, n, sums.data());
+        for (std::size_t j = 0; j < length; ++j) {
+            out[start + j] = std::isfinite(mean[start + j]) ? sums[j] / static_cast<double>(n) : kNaN;
+        }
     }
     return out;
 }
 
 Series rolling_max(SeriesView x, std::size_t n) {
-    return fold_windows(x, n, -kFarPrice, [](double a, double b) { return b > a ? b : a; }, kTheFold);
+    return fold_windows(x, n, -kFarPrice, kLarger, kTheFold);
 }
 
 Series rolling_min(SeriesView x, std::size_t n) {
-    return fold_windows(x, n, kFarPrice, [](double a, double b) { return b < a ? b : a; }, kTheFold);
+    return fold_windows(x, n, kFarPrice, kSmaller, kTheFold);
 }
 
 Series rolling_sum(SeriesView x, std::size_t n) {
-    const auto count = static_cast<double>(n);
-    return fold_windows(x, n, 0.0, std::plus(),
-                        [count](double sum, double value, bool flat) { return flat ? value * count : sum; });
+    return fold_windows(x, n, 0.0, std::plus(), window_total(n));
 }
 
 Series diff(SeriesView x, std::size_t n) {
@@ -189,32 +359,6 @@ Series binop(SeriesView a, SeriesView b, char op) {
 
 Series midway(SeriesView a, SeriesView b) {
     return zip(a, b, [](double first, double second) { return finite_or(first + second, kNaN) * 0.5; });
-}
-
-Regression linear_regression_core(SeriesView values, std::size_t n) {
-    const std::size_t size = values.size();
-    if (n < 2 || n > size) {
-        return {no_values(size), no_values(size), no_values(size)};
-    }
-    const auto count = static_cast<double>(n);
-    double sum_x = 0.0;
-    double sum_xx = 0.0;
-    for (double x = 0.0; x < count; ++x) {
-        sum_x += x;
-        sum_xx += x * x;
-    }
-    const double denominator = sum_xx * count - sum_x * sum_x;
-
-    const Series y = finite_values(values);
-    const Series sum_y = window_sums(size, n, [&](std::size_t i, std::size_t k) { return y[i + 1 - n + k]; });
-    const Series sum_xy =
-        window_sums(size, n, [&](std::size_t i, std::size_t k) { return y[i + 1 - n + k] * static_cast<double>(k); });
-
-    Regression fit;
-    fit.slope = tabulate(size, [&](std::size_t i) { return (sum_xy[i] * count - sum_x * sum_y[i]) / denominator; });
-    fit.intercept = tabulate(size, [&](std::size_t i) { return (sum_y[i] - fit.slope[i] * sum_x) / count; });
-    fit.end = tabulate(size, [&](std::size_t i) { return fit.intercept[i] + fit.slope[i] * (count - 1.0); });
-    return fit;
 }
 
 }  // namespace kestro::indicators

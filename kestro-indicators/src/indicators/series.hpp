@@ -2,7 +2,9 @@
 // infinity as a missing value, has its first value at index n - 1, and has none when n is 0.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 #include "indicators/combinators.hpp"
 
@@ -43,6 +45,73 @@ Series median_prices(Bars bars);
 Series typical_prices(Bars bars);
 Series ohlc4_prices(Bars bars);
 
+/// Folds each window of `n` finite values `value(i)`, at a cost that does not depend on `n`, and sets out[i] to
+/// `finish(i, fold, value(i), whether all are equal)`; out[i] is NaN where the window is not whole and finite. The
+/// series is cut into blocks of `n`, so a window is the tail of one block and the head of the next. Unlike a running
+/// total, the fold never touches a value outside its window. `value` is asked once for each index, in order;
+/// `finish` may read out[i] first.
+template <typename Value, typename Combine, typename Finish>
+void fold_windows_into(std::span<double> out, std::size_t n, Value value, double identity, Combine combine,
+                       Finish finish) {
+    const std::size_t size = out.size();
+    if (n == 0) {
+        for (std::size_t i = 0; i < size; ++i) {
+            out[i] = finish(i, identity, kNaN, false);
+        }
+        return;
+    }
+    if (n > size) {
+        std::ranges::fill(out, kNaN);
+        return;
+    }
+    // Of the previous block: the fold of what follows each position; and the values of the current block, so that
+    // each is made once. Short windows need no allocation.
+    constexpr std::size_t kShort = 64;
+    std::array<double, 2 * kShort> on_stack;
+    Series on_heap(n > kShort ? 2 * n : 0);
+    const std::span<double> buffer = n > kShort ? std::span(on_heap) : std::span(on_stack).first(2 * n);
+    const std::span<double> tails = buffer.first(n);
+    const std::span<double> values = buffer.last(n);
+    std::ranges::fill(tails, identity);
+    std::size_t finite_run = 0;
+    std::size_t equal_run = 0;
+    double previous = kNaN;
+    for (std::size_t start = 0; start < size; start += n) {
+        const std::size_t length = std::min(n, size - start);
+        double head = identity;
+        for (std::size_t j = 0; j < length; ++j) {
+            const double newest = values[j] = value(start + j);
+            head = combine(head, newest);
+            // Masks, not branches: whether two neighbours are equal is often a toss of a coin.
+            finite_run = (finite_run + 1) & (std::size_t{0} - static_cast<std::size_t>(std::isfinite(newest)));
+            equal_run = (equal_run & (std::size_t{0} - static_cast<std::size_t>(newest == previous))) + 1;
+            previous = newest;
+            out[start + j] =
+                finite_run >= n ? finish(start + j, combine(tails[j], head), newest, equal_run >= n) : kNaN;
+        }
+        double tail = identity;
+        for (std::size_t j = length - 1; j > 0; --j) {
+            tails[j - 1] = tail = combine(values[j], tail);
+        }
+    }
+}
+
+/// How `rolling_max` and `rolling_min` fold a window: a NaN second never wins.
+inline constexpr auto kLarger = [](double a, double b) { return b > a ? b : a; };
+inline constexpr auto kSmaller = [](double a, double b) { return b < a ? b : a; };
+
+/// What `sma` makes of a window's sum: the mean of equal values is exactly that value.
+inline auto window_mean(std::size_t n) {
+    const auto count = static_cast<double>(n);
+    return [count](double sum, double newest, bool flat) { return flat ? newest : sum / count; };
+}
+
+/// What `rolling_sum` makes of a window's sum: the sum of n equal values is exactly n times the value.
+inline auto window_total(std::size_t n) {
+    const auto count = static_cast<double>(n);
+    return [count](double sum, double newest, bool flat) { return flat ? newest * count : sum; };
+}
+
 /// Depends on the window's own values alone, and the mean of equal values is exactly that value.
 Series sma(SeriesView x, std::size_t n);
 
@@ -73,6 +142,12 @@ public:
         return n_ > 0 && seen_ >= n_ ? state_ : kNaN;
     }
 
+    /// Whether a finite value now only steps the state, for a loop that feeds the smoother such values itself.
+    bool ready() const { return seeded_ && n_ > 0 && seen_ >= n_; }
+    double state() const { return state_; }
+    void set_state(double state) { state_ = state; }
+    double step(double state, double value) const { return step_(state, value); }
+
 private:
     std::size_t n_;
     Step step_;
@@ -87,6 +162,79 @@ inline auto wilder_smoother(std::size_t n) {
     return Smoother(n, [count](double state, double value) { return wilder_step(state, value, count); });
 }
 
+/// `ema`, one value at a time. Averages of averages chained in one loop give what `ema` of `ema` gives.
+inline auto ema_smoother(std::size_t n) {
+    const double alpha = 2.0 / (static_cast<double>(n) + 1.0);
+    return Smoother(n, [alpha](double state, double value) { return state * (1.0 - alpha) + value * alpha; });
+}
+
+/// Runs `K` smoothers in a chain, the first over `input(i)` and each next one over the one before, and calls
+/// `use(i, e)` for each index in turn, where `e(k)` is the output of stage k; each smoother gives what it would give
+/// alone. A step must give a state that is not finite when its state or value is not, as averages do. A block of finite
+/// values, once every stage is ready, takes a faster road: there a stage runs one value behind the stage before it, so
+/// that no stage waits on another's result from the same pass.
+template <std::size_t K, typename Step, typename Input, typename Use>
+void run_chain(std::size_t size, std::array<Smoother<Step>, K>& stages, Input input, Use use) {
+    constexpr std::size_t kBlock = 256;
+    std::array<std::array<double, kBlock>, K> out;
+    const auto step_by_step = [&](std::size_t start, std::size_t length) {
+        for (std::size_t j = 0; j < length; ++j) {
+            double value = input(start + j);
+            for (std::size_t k = 0; k < K; ++k) {
+                out[k][j] = value = stages[k](value);
+            }
+        }
+    };
+    // Whether the values were finite, and with them every result; only then are the states kept.
+    const auto staggered = [&]<std::size_t... Stage>(std::size_t start, std::size_t length,
+                                                     std::index_sequence<Stage...>) {
+        std::array<double, K> state{stages[Stage].state()...};
+        bool finite = true;
+        const auto at = [&](std::size_t t, auto stage, bool checked) {
+            constexpr std::size_t k = K - 1 - decltype(stage)::value;  // the last stage goes first
+            if (!checked || (t >= k && t - k < length)) {
+                const std::size_t j = t - k;
+                double value = 0.0;
+                if constexpr (k == 0) {
+                    value = input(start + j);
+                    finite &= std::isfinite(value);
+                } else {
+                    value = out[k - 1][j];
+                }
+                out[k][j] = state[k] = stages[k].step(state[k], value);
+                if constexpr (k == K - 1) {
+                    // A step gives no finite state from a value that is not, so any stage that made one spoils this.
+                    finite &= std::isfinite(state[k]);
+                }
+            }
+        };
+        std::size_t t = 0;
+        for (; t < std::min(K - 1, length); ++t) {
+            (at(t, std::integral_constant<std::size_t, Stage>(), true), ...);
+        }
+        for (; t < length; ++t) {
+            (at(t, std::integral_constant<std::size_t, Stage>(), false), ...);
+        }
+        for (; t < length + K - 1; ++t) {
+            (at(t, std::integral_constant<std::size_t, Stage>(), true), ...);
+        }
+        if (finite) {
+            (stages[Stage].set_state(state[Stage]), ...);
+        }
+        return finite;
+    };
+    for (std::size_t start = 0; start < size; start += kBlock) {
+        const std::size_t length = std::min(kBlock, size - start);
+        const bool ready = std::ranges::all_of(stages, [](const auto& stage) { return stage.ready(); });
+        if (!(ready && staggered(start, length, std::make_index_sequence<K>()))) {
+            step_by_step(start, length);
+        }
+        for (std::size_t j = 0; j < length; ++j) {
+            use(start + j, [&](std::size_t k) { return out[k][j]; });
+        }
+    }
+}
+
 /// Moves an average `share` of the way to the value; an average that has none starts at the value.
 inline double step_toward(double average, double value, double share) {
     return std::isfinite(average) ? (value - average) * share + average : value;
@@ -95,9 +243,10 @@ inline double step_toward(double average, double value, double share) {
 /// The newest value weighs n, the oldest 1.
 Series wma(SeriesView x, std::size_t n);
 
-/// A change's size when it is upward, else (NaN too) 0.
+/// A change's size when it is upward, else (NaN too) 0. A lookup, because a branch on the direction of a price
+/// cannot be predicted.
 inline double gain_of(double change) {
-    return change > 0.0 ? change : 0.0;
+    return std::array{0.0, change}[static_cast<std::size_t>(change > 0.0)];
 }
 
 inline double loss_of(double change) {
@@ -131,10 +280,13 @@ Series true_range(Bars bars);
 Series atr(Bars bars, std::size_t n);
 
 /// The squares are divided by n - `ddof`.
-Series stdev(const Series& x, std::size_t n, std::uint8_t ddof = 0);
+Series stdev(SeriesView x, std::size_t n, std::uint8_t ddof = 0);
 
 /// `stdev` for a caller that already has `sma(x, n)`.
-Series stdev_about(const Series& x, const Series& mean, std::size_t n, std::uint8_t ddof = 0);
+Series stdev_about(SeriesView x, const Series& mean, std::size_t n, std::uint8_t ddof = 0);
+
+/// `stdev_about` in place: `spread` holds `sma(x, n)`, and each mean becomes the deviation about it.
+void spread_about_mean(SeriesView x, std::span<double> spread, std::size_t n, std::uint8_t ddof = 0);
 
 /// The mean of |x - mean| over each window, `mean` being `sma(x, n)`.
 Series mean_deviation_about(const Series& x, const Series& mean, std::size_t n);
@@ -152,6 +304,33 @@ Series shift(SeriesView x, std::size_t n);
 
 Series scale(SeriesView x, double k);
 Series absolute(SeriesView x);
+
+/// One value of `scale`, `add` and `subtract`: they treat an infinity, given or made, as a missing value.
+inline double scaled(double x, double k) {
+    return finite_or(x, kNaN) * k;
+}
+
+/// One value of `map`.
+template <typename Value>
+double map_value(double x, Value value) {
+    return std::isfinite(x) ? value(x) : kNaN;
+}
+
+inline double sum_of(double a, double b) {
+    return finite_or(a, kNaN) + finite_or(b, kNaN);
+}
+
+inline double difference_of(double a, double b) {
+    return finite_or(a, kNaN) - finite_or(b, kNaN);
+}
+
+/// `fast`, unless it is not finite: then what `careful()` gives. Arithmetic written both ways, once plainly and once
+/// with the functions above, gives the same where the plain result is finite, for a missing or infinite value on the
+/// way would have spoilt it.
+template <typename Careful>
+double first_finite(double fast, Careful careful) {
+    return std::isfinite(fast) ? fast : careful();
+}
 
 /// Element by element, with `op` one of + - * /. As long as `a`; a zero divisor or another `op` gives NaN.
 Series binop(SeriesView a, SeriesView b, char op);
@@ -176,13 +355,73 @@ inline Series percent_above(SeriesView x, SeriesView base) {
 /// Halfway between the two.
 Series midway(SeriesView a, SeriesView b);
 
-/// The least-squares line through each window, against the positions 0 .. n - 1. It needs n of 2 or more.
-struct Regression {
-    Series slope;
-    Series intercept;  ///< the line at the oldest bar
-    Series end;        ///< the line at the newest bar
-};
+/// A packed copy with NaN for each infinity, so that a sum over a missing value is itself missing.
+Series finite_values(SeriesView x);
 
-Regression linear_regression_core(SeriesView values, std::size_t n);
+/// Calls `block(start, length, at)` for blocks of the indexes from `first` to the end, where at[j - k] is x[start + j
+/// - k] with NaN for an infinity, for j below `length` and k up to `history`: a packed copy, made a block at a time
+/// in a buffer that is reused. `first` must be at least `history`.
+template <typename Block>
+void for_each_packed_block(SeriesView x, std::size_t first, std::size_t history, Block block) {
+    constexpr std::size_t kBlock = 256;
+    constexpr std::size_t kOnStack = 1024;
+    std::array<double, kOnStack> on_stack;
+    Series on_heap(history + kBlock > kOnStack ? history + kBlock : 0);
+    double* const buffer = history + kBlock > kOnStack ? on_heap.data() : on_stack.data();
+    for (std::size_t start = first; start < x.size(); start += kBlock) {
+        const std::size_t length = std::min(kBlock, x.size() - start);
+        for (std::size_t k = 0; k < history + length; ++k) {
+            buffer[k] = finite_or(x[start - history + k], kNaN);
+        }
+        block(start, length, static_cast<const double*>(buffer + history));
+    }
+}
+
+/// For each j below `count`: the sum of x[j + k] for k = 0 .. n - 1, as `sum_windows` adds it, into sums[j]; and
+/// the same with each term weighed by k. Where the processor has wider vectors, these use them.
+void add_windows(const double* x, std::size_t count, std::size_t n, double* sums);
+void add_weighted_windows(const double* x, std::size_t count, std::size_t n, double* sums);
+
+/// For each j below `count`: the sum of x[j - k] × (n - k) for k = 0 .. n - 1, the newest first, into sums[j].
+void add_falling_weights(const double* x, std::size_t count, std::size_t n, double* sums);
+
+/// For each j below `count`: the sum of |x[j - k] - centre[j]| for k = 0 .. n - 1, the newest first, into sums[j].
+void add_absolute_distances(const double* x, const double* centre, std::size_t count, std::size_t n, double* sums);
+
+/// For each j below `count`: the sum of (x[j - k] - centre[j])² for k = 0 .. n - 1, the newest first, into sums[j].
+void add_squared_distances(const double* x, const double* centre, std::size_t count, std::size_t n, double* sums);
+
+/// The least-squares line through each window of `n`, against the positions 0 .. n - 1, given as
+/// `line(slope, intercept)`, the intercept being the line at the oldest bar. NaN where there is no whole window of
+/// finite values, and everywhere unless n is 2 or more.
+template <typename Line>
+Series fit_lines(SeriesView values, std::size_t n, Line line) {
+    const std::size_t size = values.size();
+    Series out = no_values(size);
+    if (n < 2 || n > size) {
+        return out;
+    }
+    const auto count = static_cast<double>(n);
+    double sum_x = 0.0;
+    double sum_xx = 0.0;
+    for (double x = 0.0; x < count; ++x) {
+        sum_x += x;
+        sum_xx += x * x;
+    }
+    const double denominator = sum_xx * count - sum_x * sum_x;
+
+    std::array<double, 256> sum_y;
+    std::array<double, 256> sum_xy;
+    for_each_packed_block(values, n - 1, n - 1, [&](std::size_t start, std::size_t length, const double* at) {
+        const double* first = at - (n - 1);  // of the first window
+        add_windows(first, length, n, sum_y.data());
+        add_weighted_windows(first, length, n, sum_xy.data());
+        for (std::size_t j = 0; j < length; ++j) {
+            const double slope = (sum_xy[j] * count - sum_x * sum_y[j]) / denominator;
+            out[start + j] = line(slope, (sum_y[j] - slope * sum_x) / count);
+        }
+    });
+    return out;
+}
 
 }  // namespace kestro::indicators

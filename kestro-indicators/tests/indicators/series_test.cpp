@@ -36,7 +36,7 @@ TEST(Series, HelpersGiveHandWorkedValues) {
         {"scale", scale(spiked, -2), {-6, -2, kGap, -8, -4, -16}},
         {"short zero divisor", divide(holed, Series{4, 0}), {0.25, kGap, kGap, kGap, kGap, kGap}},
         {"unknown operator", binop(holed, holed, '%'), no_values(6)},
-        {"slope", linear_regression_core(spiked, 2).slope, {kGap, -2, kGap, kGap, -2, 6}},
+        {"slope", fit_lines(spiked, 2, [](double slope, double) { return slope; }), {kGap, -2, kGap, kGap, -2, 6}},
     };
     for (const auto& [what, actual, expected] : cases) {
         EXPECT_TRUE(same_series(actual, expected)) << what;

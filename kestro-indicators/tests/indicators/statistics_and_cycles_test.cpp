@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include <fmt/core.h>
 
 #include "known_answers.hpp"
@@ -94,14 +97,18 @@ def ring(x, a, b, y1=0, y2=0):
         yield y1
 def hilbert():
     smooth, det, i1, q1 = (4 * C + 3 * back(C, 1) + 2 * back(C, 2) + back(C, 3)) / 10, [], [], []
-    p, f, re, im = 20, 0, 0, 0
+    p, i2, q2, re, im = 20, 0, 0, 0, 0
     for i in range(N):
         h = lambda s: (0.5769 * s[max(i - 2, 0)] + 0.0962 * s[i] - 0.5769 * s[max(i - 4, 0)] - 0.0962 * s[max(i - 6, 0)]) * (0.075 * p + 0.54)
         det.append(h(smooth)); q1.append(h(det)); i1.append(det[max(i - 3, 0)])
-        re, im = 0.8 * re + 0.2 * (q1[i] * h(q1) + i1[i] * h(i1)), 0.8 * im + 0.2 * (i1[i] * h(q1) - h(i1) * q1[i])
+        ji, jq = h(i1), h(q1)
+        known = lambda v: v if isfinite(v) else 0  # after a gap the smoothing starts afresh
+        i2, q2, last_i2, last_q2 = 0.2 * (i1[i] - jq) + 0.8 * known(i2), 0.2 * (q1[i] + ji) + 0.8 * known(q2), known(i2), known(q2)
+        re, im = 0.2 * (i2 * last_i2 + q2 * last_q2) + 0.8 * known(re), 0.2 * (i2 * last_q2 - q2 * last_i2) + 0.8 * known(im)
         if re and im: p = 0.8 * p + 0.2 * min(max(min(tau / atan(im / re), 1.5 * p), 0.67 * p, 6), 50)
-        if i >= 7: f = (f + degrees(atan(q1[i] / i1[i]))) % 360
-        yield (p, f, i1[i], q1[i]) if i >= 7 else [nan] * 4
+        w = tau / p  # the smoothing and the two quarter shifts delay the cycle by this much
+        lag = 6 * w + atan2(sum((4 - k) * sin(k * w) for k in range(4)), sum((4 - k) * cos(k * w) for k in range(4)))
+        yield (p, degrees(atan2(-q1[i], i1[i]) + lag) % 360, i1[i], q1[i]) if i >= 7 else [nan] * 4
 PERIOD, PHASE, I1, Q1 = map(S, zip(*hilbert()))
 def trendline():
     y = []
@@ -117,7 +124,7 @@ def mama(fast, slow):
     m = f = C[8]
     for i in range(N):
         if i >= 8:
-            a = min(max(fast / max((PHASE[i - 1] - PHASE[i]) % 360, 1), slow), fast)
+            a = min(max(fast / max((PHASE[i] - PHASE[i - 1]) % 360, 1), slow), fast)
             m += a * (C[i] - m); f += a / 2 * (m - f)
         yield (m, f) if i >= 8 else (nan, nan)
 def smoother(x, n):
@@ -157,6 +164,44 @@ PMO = ema(1000 * ema(C / shift(C, 1) - 1, 35), 20)
                         {"WaveTrend", "WT, sma(WT, 4)"},
                         {"PMO", "PMO, ema(PMO, 10)"},
                     });
+}
+
+TEST(Cycles, HilbertTransformFollowsAPureCycle) {
+    // A missing close at bar 80 must not stop the measuring for good.
+    for (const auto& [period, gap] : {std::pair{15.0, false}, {20.0, false}, {30.0, false}, {20.0, true}}) {
+        Series closes(400);
+        for (std::size_t i = 0; i < closes.size(); ++i) {
+            closes[i] = 100.0 + 5.0 * std::sin(2.0 * std::numbers::pi * static_cast<double>(i) / period);
+        }
+        if (gap) {
+            closes[80] = kNaN;
+        }
+        const std::vector<Bar> bars = bars_at(closes);
+        const Series measured = compute("HT DC Period", bars).at(0);
+        const IndicatorOutput sine = compute("HT Sine", bars);
+        for (std::size_t i = gap ? 200 : 100; i < bars.size(); ++i) {
+            const double angle = 2.0 * std::numbers::pi * static_cast<double>(i) / period;
+            ASSERT_NEAR(measured[i], period, 0.05 * period) << period << " at " << i;
+            ASSERT_NEAR(sine[0][i], std::sin(angle), 0.1) << period << " at " << i;
+            ASSERT_NEAR(sine[1][i], std::sin(angle + std::numbers::pi / 4.0), 0.1) << period << " at " << i;
+        }
+    }
+}
+
+TEST(Cycles, MamaTracksATrend) {
+    Series closes(300);
+    for (std::size_t i = 0; i < closes.size(); ++i) {
+        closes[i] = 100.0 + 0.5 * static_cast<double>(i) + std::sin(static_cast<double>(i) * 0.3);
+    }
+    const std::vector<Bar> bars = bars_at(closes);
+    const Series mama = compute("MAMA", bars).at(0);
+    const Series fama = compute("FAMA", bars).at(0);
+    // Even at the slow limit of 0.05, an average of a line rising by 0.5 a bar trails it by less than 10.
+    for (std::size_t i = 100; i < bars.size(); ++i) {
+        ASSERT_GT(closes[i] - mama[i], -1.0) << i;
+        ASSERT_LT(closes[i] - mama[i], 11.0) << i;
+        ASSERT_LT(fama[i], mama[i]) << i;
+    }
 }
 
 }  // namespace

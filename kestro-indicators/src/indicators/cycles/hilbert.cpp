@@ -12,18 +12,19 @@ constexpr double kFirstPeriod = 20.0;
 
 struct Hilbert {
     Series period;  ///< of the dominant cycle, in bars
-    Series phase;   ///< in degrees, summed and wrapped
+    Series phase;   ///< of the cycle at each bar, in degrees from 0 to 360
     Series in_phase;
     Series quadrature;
 };
 
-/// Shifts a wave by a quarter of its cycle.
+/// Shifts a wave by a quarter of its cycle, three bars later.
 double quarter_shift(const Series& x, std::size_t i, double gain) {
     return (0.5769 * earlier_or_first(x, i, 2) + 0.0962 * x[i] - 0.5769 * earlier_or_first(x, i, 4) -
             0.0962 * earlier_or_first(x, i, 6)) *
            gain;
 }
 
+/// The turn of the phasor in one bar, as a period in bars, clamped and smoothed into `period`.
 double next_period(double period, double re, double im) {
     if (im == 0.0 || re == 0.0) {
         return period;
@@ -32,15 +33,29 @@ double next_period(double period, double re, double im) {
     return 0.8 * period + 0.2 * clamp_to(measured, 6.0, 50.0);
 }
 
-/// A step is at most a quarter turn.
-double next_phase(double phase, double in_phase, double quadrature) {
-    phase += in_phase != 0.0 ? std::atan(quadrature / in_phase) * 180.0 / pi : 0.0;
-    if (phase >= 360.0) {
-        return phase - 360.0;
-    }
-    return phase < 0.0 ? phase + 360.0 : phase;
+/// How far, in radians, the smoothing and the two quarter shifts hold a cycle of `period` bars back.
+double lag_of(double period) {
+    // The smoothing weighs the last four bars 4, 3, 2, 1; the turns of two and three steps come from that of one.
+    const double step = 2.0 * pi / period;
+    const double c1 = std::cos(step);
+    const double s1 = std::sin(step);
+    const double c2 = 2.0 * c1 * c1 - 1.0;
+    const double s2 = 2.0 * s1 * c1;
+    const double c3 = c2 * c1 - s2 * s1;
+    const double s3 = s2 * c1 + c2 * s1;
+    return 6.0 * step + std::atan2(3.0 * s1 + 2.0 * s2 + s3, 4.0 + 3.0 * c1 + 2.0 * c2 + c3);
 }
 
+/// The phase of the price's cycle: the angle of the phasor, which runs with the cycle, and what the filters held back.
+double phase_of(double in_phase, double quadrature, double period) {
+    const double degrees = (std::atan2(-quadrature, in_phase) + lag_of(period)) * 180.0 / pi;
+    const double wrapped = std::fmod(degrees, 360.0);
+    const double turned = wrapped < 0.0 ? wrapped + 360.0 : wrapped;
+    return turned < 360.0 ? turned : 0.0;  // a tiny negative angle rounds up to a whole turn
+}
+
+/// The homodyne discriminator: the phasor (I1, Q1) is turned a quarter by the same filter, and each bar's turn of the
+/// smoothed sum, measured against the bar before, gives the period.
 Hilbert hilbert_core(SeriesView x) {
     const std::size_t size = x.size();
     const Series smooth = tabulate(size, [&](std::size_t i) {
@@ -51,7 +66,8 @@ Hilbert hilbert_core(SeriesView x) {
     Series detrended(size);
     Hilbert out{Series(size), Series(size), Series(size), Series(size)};
     double period = kFirstPeriod;
-    double phase = 0.0;
+    double i2 = 0.0;
+    double q2 = 0.0;
     double re = 0.0;
     double im = 0.0;
     for (std::size_t i = 0; i < size; ++i) {
@@ -61,10 +77,13 @@ Hilbert hilbert_core(SeriesView x) {
         const double i1 = out.in_phase[i] = earlier_or_first(detrended, i, 3);
         const double ji = quarter_shift(out.in_phase, i, gain);
         const double jq = quarter_shift(out.quadrature, i, gain);
-        re = 0.2 * (q1 * jq + i1 * ji) + 0.8 * re;
-        im = 0.8 * im + 0.2 * (i1 * jq - ji * q1);
+        // Like every recursive filter, these count a missing earlier value as 0, so they resume after a gap.
+        const double last_i2 = std::exchange(i2, 0.2 * (i1 - jq) + 0.8 * finite_or(i2, 0.0));
+        const double last_q2 = std::exchange(q2, 0.2 * (q1 + ji) + 0.8 * finite_or(q2, 0.0));
+        re = 0.2 * (i2 * finite_or(last_i2, 0.0) + q2 * finite_or(last_q2, 0.0)) + 0.8 * finite_or(re, 0.0);
+        im = 0.2 * (i2 * finite_or(last_q2, 0.0) - q2 * finite_or(last_i2, 0.0)) + 0.8 * finite_or(im, 0.0);
         out.period[i] = period = next_period(period, re, im);
-        out.phase[i] = phase = i >= kWarmUp ? next_phase(phase, i1, q1) : 0.0;
+        out.phase[i] = phase_of(i1, q1, period);
     }
     for (Series* line : {&out.period, &out.phase, &out.in_phase, &out.quadrature}) {
         std::fill_n(line->begin(), std::min(size, kWarmUp), kNaN);
@@ -86,7 +105,7 @@ Series ht_trendline_core(SeriesView x) {
     });
 }
 
-/// The fast average, or the one that follows it. Both move faster the less the phase has turned.
+/// The fast average, or the one that follows it. Both move faster the less the phase has advanced since the bar before.
 Series mama_core(Bars bars, Params params, bool following) {
     const double fast = params.real(0, 0.5);
     const double slow = params.real(1, 0.05);
@@ -95,7 +114,7 @@ Series mama_core(Bars bars, Params params, bool following) {
     double leader = 0.0;
     double follower = 0.0;
     return tabulate(bars.size(), [&](std::size_t i) {
-        const double turn = i > 0 ? phase[i - 1] - phase[i] : kNaN;
+        const double turn = i > 0 ? phase[i] - phase[i - 1] : kNaN;
         if (std::isnan(turn)) {
             return kNaN;
         }

@@ -5,7 +5,10 @@ namespace kestro::indicators {
 namespace {
 
 Series price_oscillator_core(Bars bars, std::size_t fast, std::size_t slow) {
-    return subtract(ema(closes(bars), fast), ema(closes(bars), slow));
+    auto quick = ema_smoother(fast);
+    auto steady = ema_smoother(slow);
+    return tabulate(bars.size(),
+                    [&](std::size_t i) { return difference_of(quick(bars[i].close), steady(bars[i].close)); });
 }
 
 /// Where each value lies among the last ten, as a fraction.
@@ -21,7 +24,16 @@ IndicatorOutput with_signal(Series line, std::size_t n) {
 }  // namespace
 
 IndicatorOutput macd(Bars bars, Params params) {
-    return with_signal(price_oscillator_core(bars, params.count(0, 12), params.count(1, 26)), params.count(2, 9));
+    auto quick = ema_smoother(params.count(0, 12));
+    auto steady = ema_smoother(params.count(1, 26));
+    auto smooth = ema_smoother(params.count(2, 9));
+    Series line(bars.size());
+    Series signal(bars.size());
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        line[i] = difference_of(quick(bars[i].close), steady(bars[i].close));
+        signal[i] = smooth(line[i]);
+    }
+    return output(std::move(line), std::move(signal));
 }
 
 IndicatorOutput macd_histogram(Bars bars, Params params) {
@@ -41,7 +53,16 @@ IndicatorOutput absolute_price_oscillator(Bars bars, Params params) {
 
 IndicatorOutput trix(Bars bars, Params params) {
     const std::size_t n = params.count(0, 15);
-    return output(percent_change(ema(ema(ema(closes(bars), n), n), n), 1));
+    std::array averages{ema_smoother(n), ema_smoother(n), ema_smoother(n)};
+    Series out(bars.size());
+    double last = kNaN;
+    run_chain(
+        bars.size(), averages, [&](std::size_t i) { return bars[i].close; },
+        [&](std::size_t i, const auto& e) {
+            const double before = std::exchange(last, e(2));
+            out[i] = i >= 1 && before != 0.0 ? (e(2) - before) / before * 100.0 : kNaN;
+        });
+    return output(std::move(out));
 }
 
 IndicatorOutput true_strength_index(Bars bars, Params params) {

@@ -68,10 +68,26 @@ IndicatorOutput inverse_fisher_rsi(Bars bars, Params params) {
 
 IndicatorOutput chande_momentum_oscillator(Bars bars, Params params) {
     const std::size_t n = params.count(0, 14);
-    const Series change = diff(closes(bars), 1);
-    const Series up = rolling_sum(map(change, gain_of), n);
-    const Series down = rolling_sum(map(change, loss_of), n);
-    return output(divide(scale(subtract(up, down), 100.0), add(up, down)));
+    const auto change = [&](std::size_t i) {
+        const double now = bars[i].close;
+        const double before = i >= 1 ? bars[i - 1].close : kNaN;
+        return std::isfinite(now) && std::isfinite(before) ? now - before : kNaN;
+    };
+    const auto total = window_total(n);
+    Series out(bars.size());
+    fold_windows_into(
+        out, n, [&](std::size_t i) { return map_value(change(i), gain_of); }, 0.0, std::plus(),
+        [&](std::size_t, double sum, double newest, bool flat) { return total(sum, newest, flat); });
+    fold_windows_into(
+        out, n, [&](std::size_t i) { return map_value(change(i), loss_of); }, 0.0, std::plus(),
+        [&](std::size_t i, double sum, double newest, bool flat) {
+            const double up = out[i];
+            const double down = total(sum, newest, flat);
+            const double whole = sum_of(up, down);
+            const double lead = scaled(difference_of(up, down), 100.0);
+            return std::isfinite(lead) && std::isfinite(whole) && whole != 0.0 ? lead / whole : kNaN;
+        });
+    return output(std::move(out));
 }
 
 /// An RSI of the change over several bars, seeded with the first change that is not 0.

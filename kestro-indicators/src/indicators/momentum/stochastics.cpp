@@ -18,12 +18,17 @@ IndicatorOutput with_average(Series k, std::size_t n) {
 }  // namespace
 
 Series position_in_range(SeriesView x, SeriesView high, SeriesView low, std::size_t n, double full) {
-    Series position = rolling_min(low, n);
-    const Series highest = rolling_max(high, n);
-    for (std::size_t i = 0; i < position.size(); ++i) {
-        const double lowest = position[i];
-        position[i] = highest[i] > lowest ? (x[i] - lowest) / (highest[i] - lowest) * full : kNaN;
-    }
+    // The highest first, then the position in its place.
+    Series position(x.size());
+    fold_windows_into(
+        position, n, [high](std::size_t i) { return high[i]; }, -kFarPrice, kLarger,
+        [](std::size_t, double highest, double, bool) { return highest; });
+    fold_windows_into(
+        position, n, [low](std::size_t i) { return low[i]; }, kFarPrice, kSmaller,
+        [&](std::size_t i, double lowest, double, bool) {
+            const double highest = position[i];
+            return highest > lowest ? (x[i] - lowest) / (highest - lowest) * full : kNaN;
+        });
     return position;
 }
 

@@ -36,7 +36,8 @@ Series projected_extreme(const Series& price, const Series& slope, std::size_t n
 IndicatorOutput bollinger_bands(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
     Series mean = sma(closes(bars), n);
-    Series deviation = stdev_about(closes(bars), mean, n);
+    Series deviation = mean;
+    spread_about_mean(closes(bars), deviation, n);
     return bands_around(std::move(mean), std::move(deviation), params.real(1, 2.0));
 }
 
@@ -83,7 +84,7 @@ IndicatorOutput linear_regression_channel(Bars bars, Params params) {
 
 IndicatorOutput projection_bands(Bars bars, Params params) {
     const std::size_t n = params.count(0, 14);
-    const Series slope = linear_regression_core(closes(bars), n).slope;
+    const Series slope = fit_lines(closes(bars), n, [](double rise, double) { return rise; });
     return output(projected_extreme(highs(bars), slope, n, -kFarPrice, [](double a, double b) { return a > b; }),
                   projected_extreme(lows(bars), slope, n, kFarPrice, [](double a, double b) { return a < b; }));
 }

@@ -21,15 +21,27 @@ IndicatorOutput smoothed_ma(Bars bars, Params params) {
 
 IndicatorOutput double_ema(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
-    const Series e1 = ema(closes(bars), n);
-    return output(subtract(scale(e1, 2.0), ema(e1, n)));
+    std::array averages{ema_smoother(n), ema_smoother(n)};
+    Series out(bars.size());
+    run_chain(
+        bars.size(), averages, [&](std::size_t i) { return bars[i].close; },
+        [&](std::size_t i, const auto& e) {
+            out[i] = first_finite(e(0) * 2.0 - e(1), [&] { return difference_of(scaled(e(0), 2.0), e(1)); });
+        });
+    return output(std::move(out));
 }
 
 IndicatorOutput triple_ema(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
-    const Series e1 = ema(closes(bars), n);
-    const Series e2 = ema(e1, n);
-    return output(add(subtract(scale(e1, 3.0), scale(e2, 3.0)), ema(e2, n)));
+    std::array averages{ema_smoother(n), ema_smoother(n), ema_smoother(n)};
+    Series out(bars.size());
+    run_chain(
+        bars.size(), averages, [&](std::size_t i) { return bars[i].close; },
+        [&](std::size_t i, const auto& e) {
+            out[i] = first_finite((e(0) * 3.0 - e(1) * 3.0) + e(2),
+                                  [&] { return sum_of(difference_of(scaled(e(0), 3.0), scaled(e(1), 3.0)), e(2)); });
+        });
+    return output(std::move(out));
 }
 
 IndicatorOutput triangular_ma(Bars bars, Params params) {
@@ -42,16 +54,28 @@ IndicatorOutput kaufman_adaptive_ma(Bars bars, Params params) {
     constexpr double kSlow = 0.06451612903225806;         // 2/31
     constexpr double kFastLessSlow = 0.6021505376344085;  // 2/3 - 2/31
     const std::size_t n = params.count(0, 10);
-    const Series close = closes(bars);
-    const Series path = rolling_sum(absolute(diff(close, 1)), n);
+    const auto close = [bars](std::size_t i) { return bars[i].close; };
+    const auto step = [&](std::size_t i) {
+        const double before = i >= 1 ? close(i - 1) : kNaN;
+        const double change = std::isfinite(close(i)) && std::isfinite(before) ? close(i) - before : kNaN;
+        return map_value(change, [](double finite) { return std::abs(finite); });
+    };
+    // The path first, then the average in its place.
+    const auto total = window_total(n);
+    Series out(bars.size());
+    fold_windows_into(out, n, step, 0.0, std::plus(),
+                      [&](std::size_t, double sum, double newest, bool flat) { return total(sum, newest, flat); });
     double average = kNaN;
-    return output(tabulate(bars.size(), [&](std::size_t i) {
-        if (!std::isfinite(path[i]) || path[i] == 0.0) {
-            return average = kNaN;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double path = out[i];
+        if (!std::isfinite(path) || path == 0.0) {
+            out[i] = average = kNaN;
+            continue;
         }
-        const double speed = std::abs(close[i] - close[i - n]) / path[i] * kFastLessSlow + kSlow;
-        return average = step_toward(average, close[i], speed * speed);
-    }));
+        const double speed = std::abs(close(i) - close(i - n)) / path * kFastLessSlow + kSlow;
+        out[i] = average = step_toward(average, close(i), speed * speed);
+    }
+    return output(std::move(out));
 }
 
 /// A weighted sum of the third to sixth of six cascaded averages.
@@ -61,34 +85,81 @@ IndicatorOutput tillson_t3(Bars bars, Params params) {
     const double a = 3.0 * v;
     const double b = v * a;
     const double g = v * b;
-    const Series e3 = ema(ema(ema(closes(bars), n), n), n);
-    const Series e4 = ema(e3, n);
-    const Series e5 = ema(e4, n);
-    const Series e6 = ema(e5, n);
-    return output(add(add(scale(e6, -v * v * v), scale(e5, b + g)),
-                      add(scale(e4, -6.0 * v * v - a - g), scale(e3, b + (v * v * v + (a + 1.0))))));
+    std::array averages{ema_smoother(n), ema_smoother(n), ema_smoother(n),
+                        ema_smoother(n), ema_smoother(n), ema_smoother(n)};
+    Series out(bars.size());
+    run_chain(
+        bars.size(), averages, [&](std::size_t i) { return bars[i].close; },
+        [&](std::size_t i, const auto& e) {
+            const double k6 = -v * v * v;
+            const double k5 = b + g;
+            const double k4 = -6.0 * v * v - a - g;
+            const double k3 = b + (v * v * v + (a + 1.0));
+            out[i] = first_finite((e(5) * k6 + e(4) * k5) + (e(3) * k4 + e(2) * k3), [&] {
+                return sum_of(sum_of(scaled(e(5), k6), scaled(e(4), k5)), sum_of(scaled(e(3), k4), scaled(e(2), k3)));
+            });
+        });
+    return output(std::move(out));
 }
 
 IndicatorOutput hull_ma(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
-    const Series raw = subtract(scale(wma(closes(bars), n / 2), 2.0), wma(closes(bars), n));
+    const std::size_t half = n / 2;
+    // Twice the average over half the bars less the average over all of them, where both have a value.
+    Series raw = no_values(bars.size());
+    if (half > 0 && n <= bars.size()) {
+        const auto weight_of = [](std::size_t count) {
+            const auto k = static_cast<double>(count);
+            return (k + 1.0) * k * 0.5;
+        };
+        std::array<double, 256> full;
+        std::array<double, 256> short_sums;
+        for_each_packed_block(closes(bars), n - 1, n - 1, [&](std::size_t start, std::size_t length, const double* at) {
+            add_falling_weights(at, length, n, full.data());
+            add_falling_weights(at, length, half, short_sums.data());
+            for (std::size_t j = 0; j < length; ++j) {
+                raw[start + j] = difference_of(scaled(short_sums[j] / weight_of(half), 2.0), full[j] / weight_of(n));
+            }
+        });
+    }
     return output(wma(raw, saturate_cast<std::size_t>(std::sqrt(static_cast<double>(n)))));
 }
 
 IndicatorOutput zero_lag_ema(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
     const std::size_t lag = saturating_sub(n, 1) / 2;
-    return output(ema(subtract(scale(closes(bars), 2.0), shift(closes(bars), lag)), n));
+    auto average = ema_smoother(n);
+    return output(tabulate(bars.size(), [&](std::size_t i) {
+        const double earlier = i >= lag ? finite_or(bars[i - lag].close, kNaN) : kNaN;
+        return average(difference_of(scaled(bars[i].close, 2.0), earlier));
+    }));
 }
 
 IndicatorOutput volume_weighted_ma(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
-    const Series turnover = binop(closes(bars), volumes(bars), '*');
-    return output(divide(rolling_sum(turnover, n), rolling_sum(volumes(bars), n)));
+    const auto total = window_total(n);
+    Series out(bars.size());
+    fold_windows_into(
+        out, n,
+        [bars](std::size_t i) {
+            const Bar& bar = bars[i];
+            return std::isfinite(bar.close) && std::isfinite(bar.volume) ? bar.close * bar.volume : kNaN;
+        },
+        0.0, std::plus(), [&](std::size_t, double sum, double newest, bool flat) { return total(sum, newest, flat); });
+    fold_windows_into(
+        out, n, [bars](std::size_t i) { return bars[i].volume; }, 0.0, std::plus(),
+        [&](std::size_t i, double sum, double newest, bool flat) {
+            const double volume = total(sum, newest, flat);
+            return std::isfinite(out[i]) && std::isfinite(volume) && volume != 0.0 ? out[i] / volume : kNaN;
+        });
+    return output(std::move(out));
 }
 
 IndicatorOutput least_squares_ma(Bars bars, Params params) {
-    return output(linear_regression_core(closes(bars), params.count(0, 25)).end);
+    const std::size_t n = params.count(0, 25);
+    const auto count = static_cast<double>(n);
+    return output(fit_lines(closes(bars), n,
+                            [count](double slope, double intercept) { return intercept + slope * (count - 1.0); }));
 }
 
 /// Weights on a bell curve whose peak lies `offset` of the way from the oldest bar to the newest.

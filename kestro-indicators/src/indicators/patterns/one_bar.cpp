@@ -4,7 +4,7 @@ namespace kestro::indicators {
 namespace {
 
 bool has_shadows_over(const Candle& c, double length) {
-    return c.upper_shadow > length && c.lower_shadow > length;
+    return (c.upper_shadow > length) & (c.lower_shadow > length);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ Mark high_wave(const Candle& c) {
 }
 
 Mark spinning_top(const Candle& c) {
-    return bullish_if(c.is_short() && has_shadows_over(c, c.body) && !c.is_doji());
+    return bullish_if(c.is_short() & has_shadows_over(c, c.body) & !c.is_doji());
 }
 
 Mark takuri(const Candle& c) {
@@ -61,7 +61,7 @@ Mark pin_bar(const Candle& c) {
 // The next three read no earlier bar, but ask for one: the very first body is long by default.
 
 Mark marubozu(const Candle& /*earlier*/, const Candle& c) {
-    return by_color_if(c, c.is_long() && c.is_marubozu());
+    return by_color_if(c, c.is_long() & c.is_marubozu());
 }
 
 Mark closing_marubozu(const Candle& /*earlier*/, const Candle& c) {

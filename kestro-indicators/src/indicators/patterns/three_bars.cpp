@@ -4,13 +4,13 @@ namespace kestro::indicators {
 namespace {
 
 Mark morning_star_core(const Candle& a, const Candle& b, const Candle& c, bool doji_middle) {
-    return bullish_if(!a.bullish && a.is_long() && (doji_middle ? b.is_doji() : b.is_short()) && c.bullish &&
-                      c.is_long() && a.close > b.body_top() && c.close > a.body_middle());
+    return bullish_if(!a.bullish & a.is_long() & (doji_middle ? b.is_doji() : b.is_short()) & c.bullish & c.is_long() &
+                      (a.close > b.body_top()) & (c.close > a.body_middle()));
 }
 
 Mark evening_star_core(const Candle& a, const Candle& b, const Candle& c, bool doji_middle) {
-    return bearish_if(a.bullish && a.is_long() && (doji_middle ? b.is_doji() : b.is_short()) && !c.bullish &&
-                      c.is_long() && a.close < b.body_bottom() && c.close < a.body_middle());
+    return bearish_if(a.bullish & a.is_long() & (doji_middle ? b.is_doji() : b.is_short()) & !c.bullish & c.is_long() &
+                      (a.close < b.body_bottom()) & (c.close < a.body_middle()));
 }
 
 }  // namespace
@@ -37,12 +37,12 @@ Mark abandoned_baby(const Candle& a, const Candle& b, const Candle& c) {
 }
 
 Mark three_white_soldiers(const Candle& a, const Candle& b, const Candle& c) {
-    return bullish_if(all_bullish(a, b, c) && rising(a.open, b.open, a.close) && rising(b.open, c.open, b.close) &&
+    return bullish_if(all_bullish(a, b, c) & rising(a.open, b.open, a.close) & rising(b.open, c.open, b.close) &
                       rising(a.close, b.close, c.close));
 }
 
 Mark three_black_crows(const Candle& a, const Candle& b, const Candle& c) {
-    return bearish_if(all_bearish(a, b, c) && rising(a.close, b.open, a.open) && rising(b.close, c.open, b.open) &&
+    return bearish_if(all_bearish(a, b, c) & rising(a.close, b.open, a.open) & rising(b.close, c.open, b.open) &
                       rising(c.close, b.close, a.close));
 }
 

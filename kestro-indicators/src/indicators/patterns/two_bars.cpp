@@ -3,7 +3,7 @@
 namespace kestro::indicators {
 
 Mark hammer(const Candle& p, const Candle& c) {
-    return bullish_if(c.is_hammer() && p.close < p.open + p.body);
+    return bullish_if(c.is_hammer() & (p.close < p.open + p.body));
 }
 
 Mark shooting_star(const Candle& p, const Candle& c) {
@@ -15,13 +15,13 @@ Mark hanging_man(const Candle& p, const Candle& c) {
 }
 
 Mark engulfing(const Candle& p, const Candle& c) {
-    return either(!p.bullish && c.bullish && c.close >= p.open && p.close >= c.open,
-                  p.bullish && !c.bullish && c.open >= p.close && p.open >= c.close);
+    return either(!p.bullish & c.bullish & (c.close >= p.open) & (p.close >= c.open),
+                  p.bullish & !c.bullish & (c.open >= p.close) & (p.open >= c.close));
 }
 
 Mark harami(const Candle& p, const Candle& c) {
-    const bool inside = p.is_long() && p.body_top() >= c.body_top() && c.body_bottom() >= p.body_bottom();
-    return either(inside && !p.bullish, inside && p.bullish);
+    const bool inside = p.is_long() & (p.body_top() >= c.body_top()) & (c.body_bottom() >= p.body_bottom());
+    return either(inside & !p.bullish, inside & p.bullish);
 }
 
 Mark harami_cross(const Candle& p, const Candle& c) {

@@ -27,7 +27,11 @@ IndicatorOutput standard_deviation(Bars bars, Params params) {
 }
 
 IndicatorOutput variance(Bars bars, Params params) {
-    return output(map(stdev(closes(bars), params.count(0, 20)), [](double spread) { return spread * spread; }));
+    Series out = stdev(closes(bars), params.count(0, 20));
+    for (double& spread : out) {
+        spread = map_value(spread, [](double finite) { return finite * finite; });
+    }
+    return output(std::move(out));
 }
 
 IndicatorOutput standard_error(Bars bars, Params params) {

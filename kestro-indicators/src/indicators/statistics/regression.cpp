@@ -5,23 +5,27 @@
 namespace kestro::indicators {
 namespace {
 
-Regression fit_closes(Bars bars, Params params) {
-    return linear_regression_core(closes(bars), params.count(0, 20));
+template <typename Line>
+Series fit_closes(Bars bars, Params params, Line line) {
+    return fit_lines(closes(bars), params.count(0, 20), line);
 }
+
+constexpr auto kSlope = [](double slope, double) { return slope; };
 
 }  // namespace
 
 IndicatorOutput regression_slope(Bars bars, Params params) {
-    return output(fit_closes(bars, params).slope);
+    return output(fit_closes(bars, params, kSlope));
 }
 
 IndicatorOutput regression_intercept(Bars bars, Params params) {
-    return output(fit_closes(bars, params).intercept);
+    return output(fit_closes(bars, params, [](double, double intercept) { return intercept; }));
 }
 
 IndicatorOutput regression_angle(Bars bars, Params params) {
-    return output(
-        map(fit_closes(bars, params).slope, [](double slope) { return std::atan(slope) * 180.0 / std::numbers::pi; }));
+    return output(fit_closes(bars, params, [](double slope, double) {
+        return std::isfinite(slope) ? std::atan(slope) * 180.0 / std::numbers::pi : kNaN;
+    }));
 }
 
 IndicatorOutput r_squared(Bars bars, Params params) {
@@ -42,19 +46,30 @@ IndicatorOutput r_squared(Bars bars, Params params) {
 }
 
 IndicatorOutput time_series_forecast(Bars bars, Params params) {
-    const Regression fit = fit_closes(bars, params);
-    return output(add(fit.intercept, scale(fit.slope, static_cast<double>(params.count(0, 20)))));
+    const auto ahead = static_cast<double>(params.count(0, 20));
+    return output(fit_closes(bars, params, [ahead](double slope, double intercept) {
+        return first_finite(intercept + slope * ahead, [&] { return sum_of(intercept, scaled(slope, ahead)); });
+    }));
 }
 
 IndicatorOutput forecast_oscillator(Bars bars, Params params) {
-    const Series miss = subtract(closes(bars), shift(time_series_forecast(bars, params).front(), 1));
-    return output(scale(divide(miss, closes(bars)), 100.0));
+    Series out = std::move(time_series_forecast(bars, params).front());
+    double forecast = kNaN;  // for the bar before
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double close = bars[i].close;
+        const double miss = difference_of(close, i >= 1 ? forecast : kNaN);
+        forecast = out[i];
+        out[i] = std::isfinite(miss) && std::isfinite(close) && close != 0.0 ? scaled(miss / close, 100.0) : kNaN;
+    }
+    return output(std::move(out));
 }
 
 IndicatorOutput squeeze_momentum(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
     const Series middle = midway(midway(rolling_max(highs(bars), n), rolling_min(lows(bars), n)), sma(closes(bars), n));
-    return output(linear_regression_core(subtract(closes(bars), middle), n).end);
+    const auto count = static_cast<double>(n);
+    return output(fit_lines(subtract(closes(bars), middle), n,
+                            [count](double slope, double intercept) { return intercept + slope * (count - 1.0); }));
 }
 
 }  // namespace kestro::indicators

@@ -7,7 +7,12 @@ IndicatorOutput average_true_range(Bars bars, Params params) {
 }
 
 IndicatorOutput normalized_atr(Bars bars, Params params) {
-    return output(divide(scale(atr(bars, params.count(0, 14)), 100.0), closes(bars)));
+    auto average = wilder_smoother(params.count(0, 14));
+    return output(tabulate(bars.size(), [&](std::size_t i) {
+        const double share = scaled(average(true_range_at(bars, i)), 100.0);
+        const double close = bars[i].close;
+        return std::isfinite(share) && std::isfinite(close) && close != 0.0 ? share / close : kNaN;
+    }));
 }
 
 IndicatorOutput true_range_line(Bars bars, Params) {

@@ -1,4 +1,5 @@
-#include <deque>
+#include <limits>
+#include <vector>
 
 #include "indicators/trend/trend.hpp"
 
@@ -35,22 +36,59 @@ Series directional_movement_core(Bars bars, std::size_t n, Line line) {
     });
 }
 
-/// 100 when the highest of the last n + 1 values is the newest, 0 when it is the oldest. Of equals, the oldest counts.
-Series freshness_of_high(SeriesView x, std::size_t n) {
-    std::deque<std::size_t> candidates;  // their values never rise from front to back
-    return tabulate(x.size(), [&](std::size_t i) {
-        if (!candidates.empty() && i - candidates.front() > n) {
-            candidates.pop_front();
+/// A value and where it stands; a missing one has the value -infinity.
+struct Peak {
+    double value;
+    std::size_t index;
+};
+
+/// Of equal values the older wins. Both fields are picked without a branch, since which wins cannot be predicted.
+inline Peak higher(Peak older, Peak newer) {
+    const bool newer_wins = newer.value > older.value;
+    return {newer_wins ? newer.value : older.value, newer_wins ? newer.index : older.index};
+}
+
+/// `use(i, up, down)` for each bar: 100 when the highest high (the lowest low) of the last n + 1 bars is the newest,
+/// 0 when it is the oldest; of equals, the oldest counts. NaN for the first n bars.
+template <typename Use>
+void aroon_core(Bars bars, std::size_t n, Use use) {
+    constexpr double kNone = -std::numeric_limits<double>::infinity();
+    const auto freshness = [n](Peak peak, std::size_t i) {
+        const std::size_t age = peak.value == kNone ? 0 : i - peak.index;
+        return static_cast<double>(n - age) / static_cast<double>(n) * 100.0;
+    };
+    const auto peak_at = [&](double value, std::size_t i) { return Peak{value >= -kFarPrice ? value : kNone, i}; };
+    if (n == 0 || n >= bars.size()) {
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            use(i, kNaN, kNaN);
         }
-        if (x[i] >= -kFarPrice) {
-            while (!candidates.empty() && x[candidates.back()] < x[i]) {
-                candidates.pop_back();
+        return;
+    }
+    // Each window of n + 1 is the tail of one block of n + 1 and the head of the next, as in `rolling_max`.
+    const std::size_t m = n + 1;
+    std::vector<Peak> tails(2 * m, Peak{kNone, 0});  // of the block before: of the highs, then of the negated lows
+    for (std::size_t start = 0; start < bars.size(); start += m) {
+        const std::size_t length = std::min(m, bars.size() - start);
+        Peak high = {kNone, start};
+        Peak low = {kNone, start};
+        for (std::size_t j = 0; j < length; ++j) {
+            const std::size_t i = start + j;
+            high = higher(high, peak_at(bars[i].high, i));
+            low = higher(low, peak_at(-bars[i].low, i));
+            if (i >= n) {
+                use(i, freshness(higher(tails[j], high), i), freshness(higher(tails[m + j], low), i));
+            } else {
+                use(i, kNaN, kNaN);
             }
-            candidates.push_back(i);
         }
-        const std::size_t age = candidates.empty() ? 0 : i - candidates.front();
-        return i >= n && n > 0 ? static_cast<double>(n - age) / static_cast<double>(n) * 100.0 : kNaN;
-    });
+        Peak high_tail = {kNone, 0};
+        Peak low_tail = {kNone, 0};
+        for (std::size_t j = length - 1; j > 0; --j) {
+            const std::size_t i = start + j;
+            tails[j - 1] = high_tail = higher(peak_at(bars[i].high, i), high_tail);
+            tails[m + j - 1] = low_tail = higher(peak_at(-bars[i].low, i), low_tail);
+        }
+    }
 }
 
 }  // namespace
@@ -74,19 +112,31 @@ IndicatorOutput dx(Bars bars, Params params) {
 }
 
 IndicatorOutput adx_rating(Bars bars, Params params) {
-    const Series line = std::move(adx(bars, params).front());
-    return output(midway(line, shift(line, params.count(0, 14))));
+    Series line = std::move(adx(bars, params).front());
+    // From the end, so that each earlier value is still there to be read.
+    const std::size_t n = params.count(0, 14);
+    for (std::size_t i = line.size(); i-- > 0;) {
+        const double earlier = i >= n ? finite_or(line[i - n], kNaN) : kNaN;
+        line[i] = std::isfinite(line[i]) && std::isfinite(earlier) ? finite_or(line[i] + earlier, kNaN) * 0.5 : kNaN;
+    }
+    return output(std::move(line));
 }
 
 IndicatorOutput aroon(Bars bars, Params params) {
-    const std::size_t n = params.count(0, 25);
-    return output(freshness_of_high(highs(bars), n),
-                  freshness_of_high(map_bars(bars, [](const Bar& bar) { return -bar.low; }), n));
+    Series up(bars.size());
+    Series down(bars.size());
+    aroon_core(bars, params.count(0, 25), [&](std::size_t i, double high, double low) {
+        up[i] = high;
+        down[i] = low;
+    });
+    return output(std::move(up), std::move(down));
 }
 
 IndicatorOutput aroon_oscillator(Bars bars, Params params) {
-    const IndicatorOutput lines = aroon(bars, params);
-    return output(subtract(lines[0], lines[1]));
+    Series out(bars.size());
+    aroon_core(bars, params.count(0, 25),
+               [&](std::size_t i, double high, double low) { out[i] = difference_of(high, low); });
+    return output(std::move(out));
 }
 
 IndicatorOutput vortex(Bars bars, Params params) {

@@ -11,8 +11,20 @@ Series path_length(Bars bars, std::size_t n) {
 }  // namespace
 
 IndicatorOutput mass_index(Bars bars, Params params) {
-    const Series once = ema(subtract(highs(bars), lows(bars)), 9);
-    return output(rolling_sum(divide(once, ema(once, 9)), params.count(0, 25)));
+    std::array averages{ema_smoother(9), ema_smoother(9)};
+    Series ratio(bars.size());
+    run_chain(
+        bars.size(), averages, [&](std::size_t i) { return difference_of(bars[i].high, bars[i].low); },
+        [&](std::size_t i, const auto& e) {
+            ratio[i] = std::isfinite(e(0)) && std::isfinite(e(1)) && e(1) != 0.0 ? e(0) / e(1) : kNaN;
+        });
+    const std::size_t n = params.count(0, 25);
+    const auto total = window_total(n);
+    Series out(bars.size());
+    fold_windows_into(
+        out, n, [&](std::size_t i) { return ratio[i]; }, 0.0, std::plus(),
+        [&](std::size_t, double sum, double newest, bool flat) { return total(sum, newest, flat); });
+    return output(std::move(out));
 }
 
 IndicatorOutput vertical_horizontal_filter(Bars bars, Params params) {

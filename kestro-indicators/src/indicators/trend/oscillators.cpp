@@ -81,7 +81,16 @@ IndicatorOutput ease_of_movement(Bars bars, Params params) {
 
 IndicatorOutput detrended_price_oscillator(Bars bars, Params params) {
     const std::size_t n = params.count(0, 20);
-    return output(subtract(shift(closes(bars), n / 2 + 1), sma(closes(bars), n)));
+    const std::size_t back = n / 2 + 1;
+    const auto mean = window_mean(n);
+    Series out(bars.size());
+    fold_windows_into(
+        out, n, [bars](std::size_t i) { return bars[i].close; }, 0.0, std::plus(),
+        [&](std::size_t i, double sum, double newest, bool flat) {
+            const double earlier = i >= back ? finite_or(bars[i - back].close, kNaN) : kNaN;
+            return difference_of(earlier, mean(sum, newest, flat));
+        });
+    return output(std::move(out));
 }
 
 IndicatorOutput qstick(Bars bars, Params params) {

@@ -8,8 +8,13 @@ IndicatorOutput volume_ma(Bars bars, Params params) {
 }
 
 IndicatorOutput chaikin_oscillator(Bars bars, Params params) {
-    const Series line = accumulation_distribution_core(bars);
-    return output(subtract(ema(line, params.count(0, 3)), ema(line, params.count(1, 10))));
+    auto quick = ema_smoother(params.count(0, 3));
+    auto steady = ema_smoother(params.count(1, 10));
+    double line = 0.0;
+    return output(tabulate(bars.size(), [&](std::size_t i) {
+        line += money_flow_volume(bars[i]);
+        return difference_of(quick(line), steady(line));
+    }));
 }
 
 IndicatorOutput chaikin_money_flow(Bars bars, Params params) {
@@ -18,14 +23,24 @@ IndicatorOutput chaikin_money_flow(Bars bars, Params params) {
 }
 
 IndicatorOutput money_flow_index(Bars bars, Params params) {
-    const auto flow = [&](auto counts) {
-        const Series money = map_pairs(bars, 0.0, [&](const Bar& before, const Bar& bar) {
-            const double price = typical_price_of(bar);
-            return counts(price, typical_price_of(before)) ? price * bar.volume : 0.0;
-        });
-        return rolling_sum(money, params.count(0, 14));
+    const std::size_t n = params.count(0, 14);
+    const Series price = typical_prices(bars);
+    // The money of a bar whose price went the way asked, else (and for the first bar) 0. A lookup, because a branch
+    // on the direction of a price cannot be predicted.
+    const auto flow = [&](bool rising) {
+        return [&price, bars, rising](std::size_t i) {
+            const bool counts = i > 0 && (rising ? price[i] > price[i - 1] : price[i] < price[i - 1]);
+            return std::array{0.0, price[i] * bars[i].volume}[static_cast<std::size_t>(counts)];
+        };
     };
-    return output(zip(flow(std::greater()), flow(std::less()), strength_index));
+    const auto total = window_total(n);
+    Series out(bars.size());
+    fold_windows_into(out, n, flow(true), 0.0, std::plus(),
+                      [&](std::size_t, double sum, double newest, bool flat) { return total(sum, newest, flat); });
+    fold_windows_into(out, n, flow(false), 0.0, std::plus(), [&](std::size_t i, double sum, double newest, bool flat) {
+        return std::isfinite(out[i]) ? strength_index(out[i], total(sum, newest, flat)) : kNaN;
+    });
+    return output(std::move(out));
 }
 
 IndicatorOutput volume_oscillator(Bars bars, Params params) {
