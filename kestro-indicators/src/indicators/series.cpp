@@ -4,7 +4,9 @@
 #include <functional>
 #include <limits>
 
+#if defined(__x86_64__)
 #include <immintrin.h>
+#endif
 
 namespace kestro::indicators {
 namespace {
@@ -125,6 +127,14 @@ template <typename Lanes>
     }
 }
 
+/// spread[j] = √(sums[j] / divisor) where spread[j] is finite, else NaN.
+void root_means_narrow(const double* sums, double* spread, std::size_t count, double divisor) {
+    for (std::size_t j = 0; j < count; ++j) {
+        spread[j] = std::isfinite(spread[j]) ? std::sqrt(sums[j] / divisor) : kNaN;
+    }
+}
+
+#if defined(__x86_64__)
 [[gnu::target("avx2")]] void add_falling_weights_wide(const double* x, std::size_t count, std::size_t n, double* sums) {
     add_falling_weights_of<FourLanes>(x, count, n, sums);
 }
@@ -148,13 +158,6 @@ template <typename Lanes>
     add_windows_of<true, FourLanes>(x, count, n, sums);
 }
 
-/// spread[j] = √(sums[j] / divisor) where spread[j] is finite, else NaN.
-void root_means_narrow(const double* sums, double* spread, std::size_t count, double divisor) {
-    for (std::size_t j = 0; j < count; ++j) {
-        spread[j] = std::isfinite(spread[j]) ? std::sqrt(sums[j] / divisor) : kNaN;
-    }
-}
-
 [[gnu::target("avx2")]] void root_means_wide(const double* sums, double* spread, std::size_t count, double divisor) {
     const __m256d by = _mm256_set1_pd(divisor);
     const __m256d largest = _mm256_set1_pd(std::numeric_limits<double>::max());
@@ -174,6 +177,38 @@ bool has_wide_vectors() {
     static const bool wide = __builtin_cpu_supports("avx2");
     return wide;
 }
+#else
+// Other processors take the narrow lanes for the wide forms too.
+void add_falling_weights_wide(const double* x, std::size_t count, std::size_t n, double* sums) {
+    add_falling_weights_of<TwoLanes>(x, count, n, sums);
+}
+
+void add_squared_distances_wide(const double* x, const double* centre, std::size_t count, std::size_t n,
+                                double* sums) {
+    add_squared_distances_of<TwoLanes>(x, centre, count, n, sums);
+}
+
+void add_absolute_distances_wide(const double* x, const double* centre, std::size_t count, std::size_t n,
+                                 double* sums) {
+    add_squared_distances_of<TwoLanes, true>(x, centre, count, n, sums);
+}
+
+void add_windows_wide(const double* x, std::size_t count, std::size_t n, double* sums) {
+    add_windows_of<false, TwoLanes>(x, count, n, sums);
+}
+
+void add_weighted_windows_wide(const double* x, std::size_t count, std::size_t n, double* sums) {
+    add_windows_of<true, TwoLanes>(x, count, n, sums);
+}
+
+void root_means_wide(const double* sums, double* spread, std::size_t count, double divisor) {
+    root_means_narrow(sums, spread, count, divisor);
+}
+
+bool has_wide_vectors() {
+    return false;
+}
+#endif
 
 }  // namespace
 
