@@ -183,8 +183,7 @@ void add_falling_weights_wide(const double* x, std::size_t count, std::size_t n,
     add_falling_weights_of<TwoLanes>(x, count, n, sums);
 }
 
-void add_squared_distances_wide(const double* x, const double* centre, std::size_t count, std::size_t n,
-                                double* sums) {
+void add_squared_distances_wide(const double* x, const double* centre, std::size_t count, std::size_t n, double* sums) {
     add_squared_distances_of<TwoLanes>(x, centre, count, n, sums);
 }
 
