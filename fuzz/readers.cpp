@@ -265,10 +265,12 @@ std::vector<std::string> vendor_samples() {
     };
 }
 
+/// Each row with its defaults, and with a period long enough that the windows reach back to the first of the 60 bars.
 std::vector<std::string> indicator_samples() {
     std::vector<std::string> samples;
     for (const IndicatorDef& row : INDICATOR_TABLE) {
         samples.push_back(std::string(row.name) + '(' + std::string(row.default_params) + ')');
+        samples.push_back(std::string(row.name) + "(40)");
     }
     return samples;
 }
