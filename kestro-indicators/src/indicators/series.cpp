@@ -62,11 +62,11 @@ template <bool Weighted, typename Lanes>
     }
 }
 
-/// For each j below `count`, sums[j] = the sum of (x[j - k] - centre[j])² for k = 0 .. n - 1, the newest first; or
-/// of |x[j - k] - centre[j]|.
+/// For each j below `count`, sums[j] = the sum of (first[j + n - 1 - k] - centre[j])² for k = 0 .. n - 1, the newest
+/// first; or of |first[j + n - 1 - k] - centre[j]|.
 template <typename Lanes, bool Absolute = false>
-[[gnu::always_inline]] inline void add_squared_distances_of(const double* x, const double* centre, std::size_t count,
-                                                            std::size_t n, double* sums) {
+[[gnu::always_inline]] inline void add_squared_distances_of(const double* first, const double* centre,
+                                                            std::size_t count, std::size_t n, double* sums) {
     constexpr std::size_t kWidth = sizeof(Lanes) / sizeof(double);
     constexpr std::size_t kParts = 8 / kWidth;
     std::size_t j = 0;
@@ -75,10 +75,11 @@ template <typename Lanes, bool Absolute = false>
         std::array<Lanes, kParts> middle;
         std::memcpy(middle.data(), centre + j, sizeof middle);
         for (std::size_t k = 0; k < n; ++k) {
+            const double* const newest_first = first + j + (n - 1 - k);
 #pragma GCC unroll 4
             for (std::size_t part = 0; part < kParts; ++part) {
                 Lanes distance;
-                std::memcpy(&distance, x + j + part * kWidth - k, sizeof distance);
+                std::memcpy(&distance, newest_first + part * kWidth, sizeof distance);
                 distance -= middle[part];
                 if constexpr (Absolute) {
                     // A -0 stays -0 here, and adds to a sum that starts at +0 exactly as +0 would.
@@ -93,15 +94,15 @@ template <typename Lanes, bool Absolute = false>
     for (; j < count; ++j) {
         sums[j] = 0.0;
         for (std::size_t k = 0; k < n; ++k) {
-            const double distance = x[j - k] - centre[j];
+            const double distance = first[j + n - 1 - k] - centre[j];
             sums[j] += Absolute ? std::abs(distance) : distance * distance;
         }
     }
 }
 
-/// For each j below `count`, sums[j] = the sum of x[j - k] × (n - k) for k = 0 .. n - 1, the newest first.
+/// For each j below `count`, sums[j] = the sum of first[j + n - 1 - k] × (n - k) for k = 0 .. n - 1, the newest first.
 template <typename Lanes>
-[[gnu::always_inline]] inline void add_falling_weights_of(const double* x, std::size_t count, std::size_t n,
+[[gnu::always_inline]] inline void add_falling_weights_of(const double* first, std::size_t count, std::size_t n,
                                                           double* sums) {
     constexpr std::size_t kWidth = sizeof(Lanes) / sizeof(double);
     constexpr std::size_t kParts = 8 / kWidth;
@@ -110,10 +111,11 @@ template <typename Lanes>
         std::array<Lanes, kParts> total{};
         for (std::size_t k = 0; k < n; ++k) {
             const auto weight = static_cast<double>(n - k);
+            const double* const newest_first = first + j + (n - 1 - k);
 #pragma GCC unroll 4
             for (std::size_t part = 0; part < kParts; ++part) {
                 Lanes terms;
-                std::memcpy(&terms, x + j + part * kWidth - k, sizeof terms);
+                std::memcpy(&terms, newest_first + part * kWidth, sizeof terms);
                 total[part] += terms * weight;
             }
         }
@@ -122,7 +124,7 @@ template <typename Lanes>
     for (; j < count; ++j) {
         sums[j] = 0.0;
         for (std::size_t k = 0; k < n; ++k) {
-            sums[j] += x[j - k] * static_cast<double>(n - k);
+            sums[j] += first[j + n - 1 - k] * static_cast<double>(n - k);
         }
     }
 }
@@ -135,18 +137,19 @@ void root_means_narrow(const double* sums, double* spread, std::size_t count, do
 }
 
 #if defined(__x86_64__)
-[[gnu::target("avx2")]] void add_falling_weights_wide(const double* x, std::size_t count, std::size_t n, double* sums) {
-    add_falling_weights_of<FourLanes>(x, count, n, sums);
+[[gnu::target("avx2")]] void add_falling_weights_wide(const double* first, std::size_t count, std::size_t n,
+                                                      double* sums) {
+    add_falling_weights_of<FourLanes>(first, count, n, sums);
 }
 
-[[gnu::target("avx2")]] void add_squared_distances_wide(const double* x, const double* centre, std::size_t count,
+[[gnu::target("avx2")]] void add_squared_distances_wide(const double* first, const double* centre, std::size_t count,
                                                         std::size_t n, double* sums) {
-    add_squared_distances_of<FourLanes>(x, centre, count, n, sums);
+    add_squared_distances_of<FourLanes>(first, centre, count, n, sums);
 }
 
-[[gnu::target("avx2")]] void add_absolute_distances_wide(const double* x, const double* centre, std::size_t count,
+[[gnu::target("avx2")]] void add_absolute_distances_wide(const double* first, const double* centre, std::size_t count,
                                                          std::size_t n, double* sums) {
-    add_squared_distances_of<FourLanes, true>(x, centre, count, n, sums);
+    add_squared_distances_of<FourLanes, true>(first, centre, count, n, sums);
 }
 
 [[gnu::target("avx2")]] void add_windows_wide(const double* x, std::size_t count, std::size_t n, double* sums) {
@@ -179,17 +182,18 @@ bool has_wide_vectors() {
 }
 #else
 // Other processors take the narrow lanes for the wide forms too.
-void add_falling_weights_wide(const double* x, std::size_t count, std::size_t n, double* sums) {
-    add_falling_weights_of<TwoLanes>(x, count, n, sums);
+void add_falling_weights_wide(const double* first, std::size_t count, std::size_t n, double* sums) {
+    add_falling_weights_of<TwoLanes>(first, count, n, sums);
 }
 
-void add_squared_distances_wide(const double* x, const double* centre, std::size_t count, std::size_t n, double* sums) {
-    add_squared_distances_of<TwoLanes>(x, centre, count, n, sums);
+void add_squared_distances_wide(const double* first, const double* centre, std::size_t count, std::size_t n,
+                                double* sums) {
+    add_squared_distances_of<TwoLanes>(first, centre, count, n, sums);
 }
 
-void add_absolute_distances_wide(const double* x, const double* centre, std::size_t count, std::size_t n,
+void add_absolute_distances_wide(const double* first, const double* centre, std::size_t count, std::size_t n,
                                  double* sums) {
-    add_squared_distances_of<TwoLanes, true>(x, centre, count, n, sums);
+    add_squared_distances_of<TwoLanes, true>(first, centre, count, n, sums);
 }
 
 void add_windows_wide(const double* x, std::size_t count, std::size_t n, double* sums) {
@@ -215,19 +219,19 @@ void add_windows(const double* x, std::size_t count, std::size_t n, double* sums
     has_wide_vectors() ? add_windows_wide(x, count, n, sums) : add_windows_of<false, TwoLanes>(x, count, n, sums);
 }
 
-void add_absolute_distances(const double* x, const double* centre, std::size_t count, std::size_t n, double* sums) {
-    has_wide_vectors() ? add_absolute_distances_wide(x, centre, count, n, sums)
-                       : add_squared_distances_of<TwoLanes, true>(x, centre, count, n, sums);
+void add_absolute_distances(const double* first, const double* centre, std::size_t count, std::size_t n, double* sums) {
+    has_wide_vectors() ? add_absolute_distances_wide(first, centre, count, n, sums)
+                       : add_squared_distances_of<TwoLanes, true>(first, centre, count, n, sums);
 }
 
-void add_falling_weights(const double* x, std::size_t count, std::size_t n, double* sums) {
-    has_wide_vectors() ? add_falling_weights_wide(x, count, n, sums)
-                       : add_falling_weights_of<TwoLanes>(x, count, n, sums);
+void add_falling_weights(const double* first, std::size_t count, std::size_t n, double* sums) {
+    has_wide_vectors() ? add_falling_weights_wide(first, count, n, sums)
+                       : add_falling_weights_of<TwoLanes>(first, count, n, sums);
 }
 
-void add_squared_distances(const double* x, const double* centre, std::size_t count, std::size_t n, double* sums) {
-    has_wide_vectors() ? add_squared_distances_wide(x, centre, count, n, sums)
-                       : add_squared_distances_of<TwoLanes>(x, centre, count, n, sums);
+void add_squared_distances(const double* first, const double* centre, std::size_t count, std::size_t n, double* sums) {
+    has_wide_vectors() ? add_squared_distances_wide(first, centre, count, n, sums)
+                       : add_squared_distances_of<TwoLanes>(first, centre, count, n, sums);
 }
 
 void add_weighted_windows(const double* x, std::size_t count, std::size_t n, double* sums) {
@@ -271,8 +275,8 @@ Series wma(SeriesView x, std::size_t n) {
     const auto count = static_cast<double>(n);
     const double total_weight = (count + 1.0) * count * 0.5;
     std::array<double, 256> sums;
-    for_each_packed_block(x, n - 1, n - 1, [&](std::size_t start, std::size_t length, const double* at) {
-        add_falling_weights(at, length, n, sums.data());
+    for_each_packed_block(x, n - 1, n - 1, [&](std::size_t start, std::size_t length, const double* first) {
+        add_falling_weights(first, length, n, sums.data());
         for (std::size_t j = 0; j < length; ++j) {
             out[start + j] = sums[j] / total_weight;
         }
@@ -328,8 +332,8 @@ void spread_about_mean(SeriesView x, std::span<double> spread, std::size_t n, st
     std::fill_n(spread.begin(), n - 1, kNaN);
     const auto divisor = static_cast<double>(n - ddof);
     std::array<double, 256> sums;
-    for_each_packed_block(x, n - 1, n - 1, [&](std::size_t start, std::size_t length, const double* at) {
-        add_squared_distances(at, &spread[start], length, n, sums.data());
+    for_each_packed_block(x, n - 1, n - 1, [&](std::size_t start, std::size_t length, const double* first) {
+        add_squared_distances(first, &spread[start], length, n, sums.data());
         has_wide_vectors() ? root_means_wide(sums.data(), &spread[start], length, divisor)
                            : root_means_narrow(sums.data(), &spread[start], length, divisor);
     });
@@ -343,7 +347,7 @@ Series mean_deviation_about(const Series& x, const Series& mean, std::size_t n) 
     std::array<double, 256> sums;
     for (std::size_t start = n - 1; start < x.size(); start += sums.size()) {
         const std::size_t length = std::min(sums.size(), x.size() - start);
-        add_absolute_distances(&x[start], &mean[start], length, n, sums.data());
+        add_absolute_distances(&x[start + 1 - n], &mean[start], length, n, sums.data());
         for (std::size_t j = 0; j < length; ++j) {
             out[start + j] = std::isfinite(mean[start + j]) ? sums[j] / static_cast<double>(n) : kNaN;
         }
