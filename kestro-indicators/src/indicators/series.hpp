@@ -7,6 +7,7 @@
 #include <span>
 
 #include "indicators/combinators.hpp"
+#include "indicators/window_kernels.hpp"
 
 namespace kestro::indicators {
 
@@ -377,24 +378,6 @@ void for_each_packed_block(SeriesView x, std::size_t first, std::size_t history,
         block(start, length, static_cast<const double*>(buffer));
     }
 }
-
-/// For each j below `count`: the sum of x[j + k] for k = 0 .. n - 1, as `sum_windows` adds it, into sums[j]; and
-/// the same with each term weighed by k. Where the processor has wider vectors, these use them.
-void add_windows(const double* x, std::size_t count, std::size_t n, double* sums);
-void add_weighted_windows(const double* x, std::size_t count, std::size_t n, double* sums);
-
-/// The kernels below read the window first[j .. j + n - 1] for each j below `count`, so `first` points at the oldest
-/// value of the first window and count + n - 1 values must follow it. Each adds the newest term first (k = 0 for
-/// first[j + n - 1]), as the scalar formulas do.
-
-/// For each j below `count`: the sum of first[j + n - 1 - k] × (n - k) for k = 0 .. n - 1, into sums[j].
-void add_falling_weights(const double* first, std::size_t count, std::size_t n, double* sums);
-
-/// For each j below `count`: the sum of |first[j + n - 1 - k] - centre[j]| for k = 0 .. n - 1, into sums[j].
-void add_absolute_distances(const double* first, const double* centre, std::size_t count, std::size_t n, double* sums);
-
-/// For each j below `count`: the sum of (first[j + n - 1 - k] - centre[j])² for k = 0 .. n - 1, into sums[j].
-void add_squared_distances(const double* first, const double* centre, std::size_t count, std::size_t n, double* sums);
 
 /// The least-squares line through each window of `n`, against the positions 0 .. n - 1, given as
 /// `line(slope, intercept)`, the intercept being the line at the oldest bar. NaN where there is no whole window of

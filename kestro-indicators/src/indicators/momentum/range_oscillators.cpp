@@ -2,6 +2,7 @@
 
 #include "indicators/momentum/momentum.hpp"
 #include "indicators/series.hpp"
+#include "indicators/window_kernels.hpp"
 
 namespace kestro::indicators {
 

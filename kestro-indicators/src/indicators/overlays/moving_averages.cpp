@@ -1,5 +1,6 @@
 #include "indicators/overlays/overlays.hpp"
 #include "indicators/series.hpp"
+#include "indicators/window_kernels.hpp"
 
 namespace kestro::indicators {
 
