@@ -12,9 +12,9 @@ namespace kestro::indicators {
 void add_windows(const double* x, std::size_t count, std::size_t n, double* sums);
 void add_weighted_windows(const double* x, std::size_t count, std::size_t n, double* sums);
 
-/// The kernels below read the window first[j .. j + n - 1] for each j below `count`, so `first` points at the oldest
-/// value of the first window and count + n - 1 values must follow it. Each adds the newest term first (k = 0 for
-/// first[j + n - 1]), as the scalar formulas do.
+// The kernels below read the window first[j .. j + n - 1] for each j below `count`, so `first` points at the oldest
+// value of the first window and count + n - 1 values must follow it. Each adds the newest term first (k = 0 for
+// first[j + n - 1]), as the scalar formulas do.
 
 /// For each j below `count`: the sum of first[j + n - 1 - k] × (n - k) for k = 0 .. n - 1, into sums[j].
 void add_falling_weights(const double* first, std::size_t count, std::size_t n, double* sums);
