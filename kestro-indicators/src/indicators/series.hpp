@@ -7,6 +7,7 @@
 #include <span>
 
 #include "indicators/combinators.hpp"
+#include "indicators/window_kernels.hpp"
 
 namespace kestro::indicators {
 
@@ -358,9 +359,10 @@ Series midway(SeriesView a, SeriesView b);
 /// A packed copy with NaN for each infinity, so that a sum over a missing value is itself missing.
 Series finite_values(SeriesView x);
 
-/// Calls `block(start, length, at)` for blocks of the indexes from `first` to the end, where at[j - k] is x[start + j
-/// - k] with NaN for an infinity, for j below `length` and k up to `history`: a packed copy, made a block at a time
-/// in a buffer that is reused. `first` must be at least `history`.
+/// Calls `block(start, length, oldest)` for blocks of the indexes from `first` to the end, where oldest[j + k] is
+/// x[start - history + j + k] with NaN for an infinity, for j below `length` and k up to `history`: a packed copy,
+/// made a block at a time in a buffer that is reused. So with a `history` of n - 1, `oldest` points at the first value
+/// of the window that ends at `start`. `first` must be at least `history`.
 template <typename Block>
 void for_each_packed_block(SeriesView x, std::size_t first, std::size_t history, Block block) {
     constexpr std::size_t kBlock = 256;
@@ -373,23 +375,9 @@ void for_each_packed_block(SeriesView x, std::size_t first, std::size_t history,
         for (std::size_t k = 0; k < history + length; ++k) {
             buffer[k] = finite_or(x[start - history + k], kNaN);
         }
-        block(start, length, static_cast<const double*>(buffer + history));
+        block(start, length, static_cast<const double*>(buffer));
     }
 }
-
-/// For each j below `count`: the sum of x[j + k] for k = 0 .. n - 1, as `sum_windows` adds it, into sums[j]; and
-/// the same with each term weighed by k. Where the processor has wider vectors, these use them.
-void add_windows(const double* x, std::size_t count, std::size_t n, double* sums);
-void add_weighted_windows(const double* x, std::size_t count, std::size_t n, double* sums);
-
-/// For each j below `count`: the sum of x[j - k] × (n - k) for k = 0 .. n - 1, the newest first, into sums[j].
-void add_falling_weights(const double* x, std::size_t count, std::size_t n, double* sums);
-
-/// For each j below `count`: the sum of |x[j - k] - centre[j]| for k = 0 .. n - 1, the newest first, into sums[j].
-void add_absolute_distances(const double* x, const double* centre, std::size_t count, std::size_t n, double* sums);
-
-/// For each j below `count`: the sum of (x[j - k] - centre[j])² for k = 0 .. n - 1, the newest first, into sums[j].
-void add_squared_distances(const double* x, const double* centre, std::size_t count, std::size_t n, double* sums);
 
 /// The least-squares line through each window of `n`, against the positions 0 .. n - 1, given as
 /// `line(slope, intercept)`, the intercept being the line at the oldest bar. NaN where there is no whole window of
@@ -412,8 +400,7 @@ Series fit_lines(SeriesView values, std::size_t n, Line line) {
 
     std::array<double, 256> sum_y;
     std::array<double, 256> sum_xy;
-    for_each_packed_block(values, n - 1, n - 1, [&](std::size_t start, std::size_t length, const double* at) {
-        const double* first = at - (n - 1);  // of the first window
+    for_each_packed_block(values, n - 1, n - 1, [&](std::size_t start, std::size_t length, const double* first) {
         add_windows(first, length, n, sum_y.data());
         add_weighted_windows(first, length, n, sum_xy.data());
         for (std::size_t j = 0; j < length; ++j) {

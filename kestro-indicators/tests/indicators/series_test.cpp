@@ -1,5 +1,8 @@
 #include "indicators/series.hpp"
 
+#include <cmath>
+#include <numeric>
+
 #include "known_answers.hpp"
 
 namespace kestro::indicators {
@@ -77,6 +80,74 @@ TEST(Series, AWindowForgetsWhatHasLeftIt) {
     x.resize(54, 0.0);
     EXPECT_EQ(rolling_sum(x, 20).back(), 0.0);
     EXPECT_TRUE(same_series(sma(Series{1e200, 1, 2, 4}, 2), {kGap, 5e199, 1.5, 3}));
+}
+
+// Windows longer than the run of positions they end at: each kernel reads only the window's own values, with no
+// index or pointer reaching before the first of them (a pointer-overflow sanitizer aborts on one that does).
+TEST(Series, LongWindowsOnShortSeriesMatchTheirDefinitions) {
+    constexpr std::size_t kPeriod = 40;
+    const std::vector<Bar> bars = test::sample_bars(60);
+    const Series close = closes(bars);
+    const Series typical = typical_prices(bars);
+    // Each window afresh, from its definition: the oldest value of the window ending at i is at i + 1 - n.
+    const auto over_windows = [&](const Series& x, auto formula, std::size_t n) {
+        return map_windows(x.size(), n, [&](std::size_t i) {
+            const std::span<const double> window = std::span(x).subspan(i + 1 - n, n);
+            return std::ranges::all_of(window, [](double value) { return std::isfinite(value); }) ? formula(window)
+                                                                                                  : kNaN;
+        });
+    };
+    const auto mean = [](std::span<const double> w) {
+        return std::accumulate(w.begin(), w.end(), 0.0) / static_cast<double>(w.size());
+    };
+    const auto mean_deviation = [&](std::span<const double> w) {
+        const double centre = mean(w);
+        double sum = 0.0;
+        for (const double value : w) {
+            sum += std::abs(value - centre);
+        }
+        return sum / static_cast<double>(w.size());
+    };
+    const auto weighted = [](std::span<const double> w) {
+        double sum = 0.0;
+        for (std::size_t k = 0; k < w.size(); ++k) {
+            sum += w[k] * static_cast<double>(k + 1);  // the oldest weighs 1, the newest n
+        }
+        const auto n = static_cast<double>(w.size());
+        return sum / (n * (n + 1.0) / 2.0);
+    };
+    const auto spread = [&](std::span<const double> w) {
+        const double centre = mean(w);
+        double sum = 0.0;
+        for (const double value : w) {
+            sum += (value - centre) * (value - centre);
+        }
+        return std::sqrt(sum / static_cast<double>(w.size()));
+    };
+    // Twice the average over the newest half less that over the whole window, averaged over √n of them.
+    const Series hull_raw = [&] {
+        Series twice_half = over_windows(close, weighted, kPeriod / 2);
+        const Series whole = over_windows(close, weighted, kPeriod);
+        for (std::size_t i = 0; i < close.size(); ++i) {
+            twice_half[i] = 2.0 * twice_half[i] - whole[i];
+        }
+        return twice_half;
+    }();
+    const auto cci = [&](std::span<const double> w) { return (w.back() - mean(w)) / (0.015 * mean_deviation(w)); };
+    const struct {
+        std::string_view spec;
+        Series expected;
+    } cases[] = {
+        {"CCI(40)", over_windows(typical, cci, kPeriod)},
+        {"WMA(40)", over_windows(close, weighted, kPeriod)},
+        {"Mean Deviation(40)", over_windows(close, mean_deviation, kPeriod)},
+        {"Standard Deviation(40)", over_windows(close, spread, kPeriod)},
+        {"HMA(40)", over_windows(hull_raw, weighted, 6)},
+    };
+    for (const auto& [spec, expected] : cases) {
+        EXPECT_LT(test::first_value(expected), bars.size()) << spec;
+        EXPECT_TRUE(same_series(test::compute(spec, bars).at(0), expected)) << spec;
+    }
 }
 
 TEST(Series, TrueRangeReachesToThePreviousCloseIfThereIsOne) {

@@ -188,6 +188,38 @@ TEST(Cycles, HilbertTransformFollowsAPureCycle) {
     }
 }
 
+TEST(Cycles, HilbertRowsHaveNoPhaseWhereNoneWasMeasured) {
+    // A cycle of 20 bars with a missing close at bar 250: the filters hold no data for bars 250 to 265.
+    Series closes(500);
+    for (std::size_t i = 0; i < closes.size(); ++i) {
+        closes[i] = 100.0 + 10.0 * std::sin(2.0 * std::numbers::pi * static_cast<double>(i) / 20.0);
+    }
+    closes[250] = kNaN;
+    const std::vector<Bar> bars = bars_at(closes);
+    const Series phase = compute("HT DC Phase", bars).at(0);
+    const IndicatorOutput sine = compute("HT Sine", bars);
+    const IndicatorOutput phasor = compute("HT Phasor", bars);
+    const Series mama = compute("MAMA", bars).at(0);
+    const Series fama = compute("FAMA", bars).at(0);
+    const auto measured = [&](std::size_t i) { return std::isfinite(phasor[0][i]) && std::isfinite(phasor[1][i]); };
+    for (std::size_t i = 7; i < bars.size(); ++i) {
+        const bool missing = i >= 250 && i <= 265;
+        ASSERT_EQ(measured(i), !missing) << i;
+        // No phase, and so no sine, lead or adaptive average, where the phasor has no value.
+        for (const double value : {phase[i], sine[0][i], sine[1][i]}) {
+            ASSERT_EQ(std::isnan(value), missing) << i;
+        }
+        // The averages need the phase of the bar before too, and go on from where they stopped.
+        const bool averaged = i >= 8 && !(i >= 250 && i <= 266);
+        ASSERT_EQ(std::isfinite(mama[i]), averaged) << i;
+        ASSERT_EQ(std::isfinite(fama[i]), averaged) << i;
+        if (averaged) {
+            ASSERT_GT(mama[i], 89.0) << i;
+            ASSERT_LT(mama[i], 111.0) << i;
+        }
+    }
+}
+
 TEST(Cycles, MamaTracksATrend) {
     Series closes(300);
     for (std::size_t i = 0; i < closes.size(); ++i) {

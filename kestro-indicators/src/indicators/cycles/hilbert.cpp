@@ -47,7 +47,11 @@ double lag_of(double period) {
 }
 
 /// The phase of the price's cycle: the angle of the phasor, which runs with the cycle, and what the filters held back.
+/// None while the filters hold a missing or infinite close, for then nothing was measured.
 double phase_of(double in_phase, double quadrature, double period) {
+    if (!std::isfinite(in_phase) || !std::isfinite(quadrature)) {
+        return kNaN;
+    }
     const double degrees = (std::atan2(-quadrature, in_phase) + lag_of(period)) * 180.0 / pi;
     const double wrapped = std::fmod(degrees, 360.0);
     const double turned = wrapped < 0.0 ? wrapped + 360.0 : wrapped;

@@ -2,6 +2,7 @@
 
 #include "indicators/momentum/momentum.hpp"
 #include "indicators/series.hpp"
+#include "indicators/window_kernels.hpp"
 
 namespace kestro::indicators {
 
@@ -13,7 +14,7 @@ IndicatorOutput commodity_channel_index(Bars bars, Params params) {
     std::array<double, 256> sums;
     for (std::size_t start = n - 1; n > 0 && start < out.size(); start += sums.size()) {
         const std::size_t length = std::min(sums.size(), out.size() - start);
-        add_absolute_distances(&price[start], &out[start], length, n, sums.data());
+        add_absolute_distances(&price[start + 1 - n], &out[start], length, n, sums.data());
         for (std::size_t j = 0; j < length; ++j) {
             const double x = price[start + j];
             const double centre = out[start + j];

@@ -1,5 +1,6 @@
 #include "indicators/overlays/overlays.hpp"
 #include "indicators/series.hpp"
+#include "indicators/window_kernels.hpp"
 
 namespace kestro::indicators {
 
@@ -114,13 +115,15 @@ IndicatorOutput hull_ma(Bars bars, Params params) {
         };
         std::array<double, 256> full;
         std::array<double, 256> short_sums;
-        for_each_packed_block(closes(bars), n - 1, n - 1, [&](std::size_t start, std::size_t length, const double* at) {
-            add_falling_weights(at, length, n, full.data());
-            add_falling_weights(at, length, half, short_sums.data());
-            for (std::size_t j = 0; j < length; ++j) {
-                raw[start + j] = difference_of(scaled(short_sums[j] / weight_of(half), 2.0), full[j] / weight_of(n));
-            }
-        });
+        for_each_packed_block(
+            closes(bars), n - 1, n - 1, [&](std::size_t start, std::size_t length, const double* first) {
+                add_falling_weights(first, length, n, full.data());
+                add_falling_weights(first + (n - half), length, half, short_sums.data());  // the newest half of each
+                for (std::size_t j = 0; j < length; ++j) {
+                    raw[start + j] =
+                        difference_of(scaled(short_sums[j] / weight_of(half), 2.0), full[j] / weight_of(n));
+                }
+            });
     }
     return output(wma(raw, saturate_cast<std::size_t>(std::sqrt(static_cast<double>(n)))));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "indicators/series.hpp"
+#include "indicators/window_kernels.hpp"
 
 namespace kestro::indicators {
 
