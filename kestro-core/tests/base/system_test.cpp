@@ -125,6 +125,46 @@ TEST(Files, OnlyTemporariesOfTheTargetWhoseProcessEndedAreCleared) {
     EXPECT_EQ(dir.list(), expected);
 }
 
+TEST(Files, AtomicWriteThroughALinkReplacesWhatItPointsTo) {
+    const test::TempDir dir;
+    const std::string target = dir.write("data/report", "old");
+    fs::permissions(target, fs::perms{0640});
+    // What a killed save of the target left, which only a temporary beside the target clears.
+    const std::string stale = "report.tmp" + std::to_string(dead_process());
+    dir.write("data/" + stale, "");
+    fs::create_directory(dir.path("links"));
+    fs::create_symlink("../data/report", dir.path("links/report"));
+
+    EXPECT_EQ(write_atomic(dir.path("links/report"), "newer"), 5U);
+    EXPECT_EQ(dir.read("data/report"), "newer");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms{0640});
+    EXPECT_EQ(fs::read_symlink(dir.path("links/report")), "../data/report");
+    EXPECT_EQ(dir.list("links"), std::vector<std::string>{"report"});
+    EXPECT_EQ(dir.list("data"), std::vector<std::string>{"report"});
+}
+
+TEST(Files, AtomicWriteFollowsAChainOfLinksAndOneThatDangles) {
+    const test::TempDir dir;
+    dir.write("target", "old");
+    fs::create_symlink(dir.path("target"), dir.path("second"));
+    fs::create_symlink("second", dir.path("first"));
+    EXPECT_EQ(write_atomic(dir.path("first"), "chained"), 7U);
+    EXPECT_EQ(dir.read("target"), "chained");
+    EXPECT_TRUE(fs::is_symlink(dir.path("first")) && fs::is_symlink(dir.path("second")));
+
+    fs::create_symlink("later/new", dir.path("dangling"));
+    fs::create_directory(dir.path("later"));
+    EXPECT_EQ(write_atomic(dir.path("dangling"), "fresh"), 5U);
+    EXPECT_EQ(dir.read("later/new"), "fresh");
+    EXPECT_EQ(fs::read_symlink(dir.path("dangling")), "later/new");
+
+    fs::create_symlink("loop-b", dir.path("loop-a"));
+    fs::create_symlink("loop-a", dir.path("loop-b"));
+    EXPECT_EQ(write_atomic(dir.path("loop-a"), "x"), failure("Too many levels of symbolic links"));
+    const std::vector<std::string> expected{"dangling", "first", "later", "loop-a", "loop-b", "second", "target"};
+    EXPECT_EQ(dir.list(), expected);
+}
+
 TEST(Files, AtomicWriteRefusesTargetsThatAreNoFiles) {
     const test::TempDir dir;
     ASSERT_EQ(mkfifo(dir.path("pipe").c_str(), 0600), 0);
