@@ -18,6 +18,8 @@
 #include "kestro/base/scope_guard.hpp"
 #include "kestro/base/utf8.hpp"
 
+#include "base/shared_folders.hpp"
+
 namespace kestro {
 namespace {
 
@@ -88,6 +90,15 @@ void remove_stale_temporaries(const std::string& path, const std::string& prefix
 // As many as the kernel follows in one path.
 constexpr int kMaxLinks = 40;
 
+/// Whether the kernel would follow this link when opening it.
+bool may_follow(const std::filesystem::path& link) {
+    const std::filesystem::path parent = link.parent_path();
+    struct stat folder{};
+    struct stat own{};
+    return lstat(link.c_str(), &own) == 0 && stat(parent.empty() ? "." : parent.c_str(), &folder) == 0 &&
+           may_follow_link(folder.st_mode, folder.st_uid, own.st_uid, geteuid());
+}
+
 /// Where a chain of symbolic links ends: the first name that is no link, which need not exist. Any other path comes
 /// back as it was given.
 Result<std::string> link_target(const std::string& path) {
@@ -97,6 +108,9 @@ Result<std::string> link_target(const std::string& path) {
         const std::filesystem::path target = std::filesystem::read_symlink(current, error);
         if (error) {
             return current.string();
+        }
+        if (!may_follow(current)) {
+            return failure(system_error_text(EACCES));
         }
         // A relative target starts from the folder that holds the link.
         current = target.is_absolute() ? target : current.parent_path() / target;

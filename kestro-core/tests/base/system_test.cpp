@@ -19,6 +19,8 @@
 #include "kestro/testing/scoped_env.hpp"
 #include "kestro/testing/temp_dir.hpp"
 
+#include "base/shared_folders.hpp"
+
 namespace kestro {
 namespace {
 
@@ -163,6 +165,33 @@ TEST(Files, AtomicWriteFollowsAChainOfLinksAndOneThatDangles) {
     EXPECT_EQ(write_atomic(dir.path("loop-a"), "x"), failure("Too many levels of symbolic links"));
     const std::vector<std::string> expected{"dangling", "first", "later", "loop-a", "loop-b", "second", "target"};
     EXPECT_EQ(dir.list(), expected);
+}
+
+// Another user's link in a shared folder such as /tmp could aim the write at any file of ours.
+TEST(Files, OnlyOwnLinksAreFollowedInASharedFolder) {
+    constexpr uid_t kUs = 1000;
+    constexpr uid_t kOther = 1001;
+    const struct {
+        mode_t folder;
+        uid_t folder_owner, link_owner;
+        bool followed;
+    } cases[] = {
+        {01777, 0, kOther, false},   {01777, 0, kUs, true},         {01777, kOther, kOther, true},
+        {01777, kUs, kOther, false}, {00777, 0, kOther, true},      {01775, 0, kOther, true},
+        {01770, 0, kOther, true},    {00755, kOther, kOther, true},
+    };
+    for (const auto& [folder, folder_owner, link_owner, followed] : cases) {
+        EXPECT_EQ(may_follow_link(S_IFDIR | folder, folder_owner, link_owner, kUs), followed)
+            << std::oct << folder << std::dec << ' ' << folder_owner << ' ' << link_owner;
+    }
+
+    // Our own link there is followed.
+    const test::TempDir dir;
+    fs::create_directory(dir.path("shared"));
+    fs::permissions(dir.path("shared"), fs::perms{01777});
+    fs::create_symlink("../report", dir.path("shared/report"));
+    EXPECT_EQ(write_atomic(dir.path("shared/report"), "ours"), 4U);
+    EXPECT_EQ(dir.read("report"), "ours");
 }
 
 TEST(Files, AtomicWriteRefusesTargetsThatAreNoFiles) {
