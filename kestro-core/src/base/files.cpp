@@ -18,6 +18,8 @@
 #include "kestro/base/scope_guard.hpp"
 #include "kestro/base/utf8.hpp"
 
+#include "base/shared_folders.hpp"
+
 namespace kestro {
 namespace {
 
@@ -85,6 +87,37 @@ void remove_stale_temporaries(const std::string& path, const std::string& prefix
     }
 }
 
+// As many as the kernel follows in one path.
+constexpr int kMaxLinks = 40;
+
+/// Whether the kernel would follow this link when opening it.
+bool may_follow(const std::filesystem::path& link) {
+    const std::filesystem::path parent = link.parent_path();
+    struct stat folder{};
+    struct stat own{};
+    return lstat(link.c_str(), &own) == 0 && stat(parent.empty() ? "." : parent.c_str(), &folder) == 0 &&
+           may_follow_link(folder.st_mode, folder.st_uid, own.st_uid, geteuid());
+}
+
+/// Where a chain of symbolic links ends: the first name that is no link, which need not exist. Any other path comes
+/// back as it was given.
+Result<std::string> link_target(const std::string& path) {
+    std::filesystem::path current = path;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error) {
+            return current.string();
+        }
+        if (!may_follow(current)) {
+            return failure(system_error_text(EACCES));
+        }
+        // A relative target starts from the folder that holds the link.
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return failure(system_error_text(ELOOP));
+}
+
 }  // namespace
 
 Result<std::string> read_file(const std::string& path, const ReadOptions& options) {
@@ -149,7 +182,13 @@ Result<> write_file(const std::string& path, std::string_view bytes) {
     return written ? file->close() : written;
 }
 
-Result<std::size_t> write_atomic(const std::string& path, std::string_view bytes, const AtomicWriteOptions& options) {
+Result<std::size_t> write_atomic(const std::string& given, std::string_view bytes, const AtomicWriteOptions& options) {
+    // Renaming onto a link would replace the link, and leave the file that it leads to stale.
+    const auto resolved = options.follow_links ? link_target(given) : Result<std::string>(given);
+    if (!resolved) {
+        return failure(resolved.error());
+    }
+    const std::string& path = *resolved;
     struct stat existing{};
     const bool replaces = stat(path.c_str(), &existing) == 0;
     if (replaces && !S_ISREG(existing.st_mode)) {

@@ -40,7 +40,7 @@ Result<> write_selection(std::string_view name, std::int64_t number) {
         return failure("selection name must not contain a line feed");
     }
     // Readers in other processes must never see half a selection, and the rename follows no link planted in /tmp.
-    const auto written = write_atomic(selection_path(), fmt::format("{}\n{}\n", name, number));
+    const auto written = write_atomic(selection_path(), fmt::format("{}\n{}\n", name, number), {.follow_links = false});
     return written ? Result<>{} : failure(written.error());
 }
 

@@ -19,6 +19,8 @@
 #include "kestro/testing/scoped_env.hpp"
 #include "kestro/testing/temp_dir.hpp"
 
+#include "base/shared_folders.hpp"
+
 namespace kestro {
 namespace {
 
@@ -123,6 +125,73 @@ TEST(Files, OnlyTemporariesOfTheTargetWhoseProcessEndedAreCleared) {
     expected.push_back("target.tmp" + dead + "x");
     std::ranges::sort(expected);
     EXPECT_EQ(dir.list(), expected);
+}
+
+TEST(Files, AtomicWriteThroughALinkReplacesWhatItPointsTo) {
+    const test::TempDir dir;
+    const std::string target = dir.write("data/report", "old");
+    fs::permissions(target, fs::perms{0640});
+    // What a killed save of the target left, which only a temporary beside the target clears.
+    const std::string stale = "report.tmp" + std::to_string(dead_process());
+    dir.write("data/" + stale, "");
+    fs::create_directory(dir.path("links"));
+    fs::create_symlink("../data/report", dir.path("links/report"));
+
+    EXPECT_EQ(write_atomic(dir.path("links/report"), "newer"), 5U);
+    EXPECT_EQ(dir.read("data/report"), "newer");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms{0640});
+    EXPECT_EQ(fs::read_symlink(dir.path("links/report")), "../data/report");
+    EXPECT_EQ(dir.list("links"), std::vector<std::string>{"report"});
+    EXPECT_EQ(dir.list("data"), std::vector<std::string>{"report"});
+}
+
+TEST(Files, AtomicWriteFollowsAChainOfLinksAndOneThatDangles) {
+    const test::TempDir dir;
+    dir.write("target", "old");
+    fs::create_symlink(dir.path("target"), dir.path("second"));
+    fs::create_symlink("second", dir.path("first"));
+    EXPECT_EQ(write_atomic(dir.path("first"), "chained"), 7U);
+    EXPECT_EQ(dir.read("target"), "chained");
+    EXPECT_TRUE(fs::is_symlink(dir.path("first")) && fs::is_symlink(dir.path("second")));
+
+    fs::create_symlink("later/new", dir.path("dangling"));
+    fs::create_directory(dir.path("later"));
+    EXPECT_EQ(write_atomic(dir.path("dangling"), "fresh"), 5U);
+    EXPECT_EQ(dir.read("later/new"), "fresh");
+    EXPECT_EQ(fs::read_symlink(dir.path("dangling")), "later/new");
+
+    fs::create_symlink("loop-b", dir.path("loop-a"));
+    fs::create_symlink("loop-a", dir.path("loop-b"));
+    EXPECT_EQ(write_atomic(dir.path("loop-a"), "x"), failure("Too many levels of symbolic links"));
+    const std::vector<std::string> expected{"dangling", "first", "later", "loop-a", "loop-b", "second", "target"};
+    EXPECT_EQ(dir.list(), expected);
+}
+
+// Another user's link in a shared folder such as /tmp could aim the write at any file of ours.
+TEST(Files, OnlyOwnLinksAreFollowedInASharedFolder) {
+    constexpr uid_t kUs = 1000;
+    constexpr uid_t kOther = 1001;
+    const struct {
+        mode_t folder;
+        uid_t folder_owner, link_owner;
+        bool followed;
+    } cases[] = {
+        {01777, 0, kOther, false},   {01777, 0, kUs, true},         {01777, kOther, kOther, true},
+        {01777, kUs, kOther, false}, {00777, 0, kOther, true},      {01775, 0, kOther, true},
+        {01770, 0, kOther, true},    {00755, kOther, kOther, true},
+    };
+    for (const auto& [folder, folder_owner, link_owner, followed] : cases) {
+        EXPECT_EQ(may_follow_link(S_IFDIR | folder, folder_owner, link_owner, kUs), followed)
+            << std::oct << folder << std::dec << ' ' << folder_owner << ' ' << link_owner;
+    }
+
+    // Our own link there is followed.
+    const test::TempDir dir;
+    fs::create_directory(dir.path("shared"));
+    fs::permissions(dir.path("shared"), fs::perms{01777});
+    fs::create_symlink("../report", dir.path("shared/report"));
+    EXPECT_EQ(write_atomic(dir.path("shared/report"), "ours"), 4U);
+    EXPECT_EQ(dir.read("report"), "ours");
 }
 
 TEST(Files, AtomicWriteRefusesTargetsThatAreNoFiles) {

@@ -110,6 +110,7 @@ bool assign_if(bool matches, T& field, T value) {
 
 StockChartWidget::StockChartWidget(const std::string& name, const std::string& kind, const Rect& bounds)
     : ActivatableWidget(name, kind, bounds), graph(name, kind, bounds) {
+    refuse_bad_ranges();
     const OverlayKind* overlay = find_overlay(kind);
     annotation_colour = theme_remap(overlay ? overlay->colour : kOverlayBlue);
 }

@@ -92,9 +92,10 @@ std::int64_t PilotProps::prop_integer(std::string_view name) const {
     return clamp_integer(*prop, parse_int<std::int64_t>(trim(prop_text(name))).value_or(fallback));
 }
 
+// Every flag of the table defaults to true, so an unset one is true without a look at the table.
 bool PilotProps::prop_bool(std::string_view name) const {
-    const std::string text = prop_text(name);
-    return text.empty() || parse_bool_word(trim(text)).value_or(false);
+    const auto stored = raw_.find(name);
+    return stored == raw_.end() || stored->second.empty() || parse_bool_word(trim(stored->second)).value_or(false);
 }
 
 std::size_t PilotProps::prop_choice_index(std::string_view name) const {

@@ -9,6 +9,13 @@
 #include "kestro/base/number_text.hpp"
 
 namespace kestro {
+namespace {
+
+[[noreturn]] void refuse_range(double min, double max) {
+    misuse(fmt::format("min > max, or either was NaN. min = {}, max = {}", format_debug(min), format_debug(max)));
+}
+
+}  // namespace
 
 Widget::Widget(std::string name, std::string base_name, const Rect& bounds)
     : base_(std::move(name), bounds), base_name_(std::move(base_name)) {}
@@ -25,6 +32,9 @@ void Widget::set_value(double value) {
 }
 
 void Widget::set_range(double min, double max) {
+    if (bad_ranges_refused_ && !(min <= max)) {  // also true for a NaN bound
+        refuse_range(min, max);
+    }
     check_bounds(min, max);
     base_.min = min;
     base_.max = max;
@@ -33,7 +43,7 @@ void Widget::set_range(double min, double max) {
 
 void Widget::check_bounds(double min, double max) const {
     if (nan_bounds_refused_ && (std::isnan(min) || std::isnan(max))) {
-        misuse(fmt::format("min > max, or either was NaN. min = {}, max = {}", format_debug(min), format_debug(max)));
+        refuse_range(min, max);
     }
 }
 

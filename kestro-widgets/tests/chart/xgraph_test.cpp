@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "kestro/chart/stock_chart.hpp"
+#include "kestro/factory/factory.hpp"
 #include "kestro/market/ohlcv_csv.hpp"
+#include "kestro/testing/misuse_message.hpp"
 #include "kestro/testing/recording_painter.hpp"
 #include "kestro/widget/registry.hpp"
 
@@ -266,6 +268,30 @@ TEST(StockChart, SeriesReadStraightFromTheTextMatchTheParsedBars) {
                   failure("line 2: \"x\" is not a finite number"))
             << kind;
         EXPECT_EQ(painted(chart).calls, before) << kind;
+    }
+}
+
+TEST(ChartWidgets, AnImpossibleRangeIsMisuse) {
+    const struct {
+        double min, max;
+        std::string_view message;
+    } refused[] = {
+        {10, 5, "min > max, or either was NaN. min = 10.0, max = 5.0"},
+        {kNaN, 5, "min > max, or either was NaN. min = NaN, max = 5.0"},
+        {0, kNaN, "min > max, or either was NaN. min = 0.0, max = NaN"},
+    };
+    for (const std::string_view name : {"StockCandlestickChart", "IndSMA"}) {
+        const auto widget = create_widget(name);
+        widget->set_range(-10, 10);
+        widget->set_value(4);
+        for (const auto& [min, max, message] : refused) {
+            EXPECT_EQ(test::misuse_message([&] { widget->set_range(min, max); }), message) << name;
+            EXPECT_EQ(std::tuple(widget->min(), widget->max(), widget->value()), std::tuple(-10.0, 10.0, 4.0)) << name;
+        }
+        widget->set_range(0, 3);
+        EXPECT_EQ(widget->value(), 3) << name;
+        widget->set_value(-1);
+        EXPECT_EQ(widget->value(), 0) << name;
     }
 }
 

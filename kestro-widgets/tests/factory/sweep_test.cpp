@@ -54,6 +54,11 @@ void survive_odd_sizes(Widget& widget, std::mt19937& random) {
     }
 }
 
+/// The stock and indicator charts take any range that is no interval for a fault of their caller.
+bool refuses_bad_ranges(const Widget& widget) {
+    return widget.archetype() == Archetype::StockChart || widget.archetype() == Archetype::Indicator;
+}
+
 void survive_odd_values(Widget& widget) {
     const struct {
         double min, max, value;
@@ -61,17 +66,21 @@ void survive_odd_values(Widget& widget) {
         {0, 100, kNaN}, {-kInfinity, kInfinity, kInfinity}, {-1e300, 1e300, -1e300}, {0, 1e12, 1e12}, {10, 2, 5},
     };
     for (const auto& [min, max, value] : cases) {
-        widget.set_range(min, max);
+        if (min > max && refuses_bad_ranges(widget)) {
+            EXPECT_THROW(widget.set_range(min, max), Misuse);
+        } else {
+            widget.set_range(min, max);
+        }
         widget.set_value(value);
         count_draw_calls(widget);
     }
 }
 
-/// The monitor, the graph and the spreadsheet take a NaN bound for a fault of their caller; the other kinds keep
-/// their value.
+/// The monitor, the graph, the spreadsheet and the charts take a NaN bound for a fault of their caller; the other
+/// kinds keep their value.
 void handle_nan_bounds(Widget& widget) {
     const bool refused = widget.archetype() == Archetype::Monitor || widget.archetype() == Archetype::Graph ||
-                         widget.archetype() == Archetype::Spreadsheet;
+                         widget.archetype() == Archetype::Spreadsheet || refuses_bad_ranges(widget);
     widget.set_range(0, 100);
     widget.set_value(40);
     for (const auto& [min, max] : {std::pair{kNaN, 1.0}, {1.0, kNaN}}) {

@@ -1,4 +1,5 @@
 #include <numeric>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -7,6 +8,7 @@
 #include "kestro/base/numbers.hpp"
 #include "kestro/gallery/pilot_widget.hpp"
 #include "kestro/gallery/pilots.hpp"
+#include "kestro/gallery/properties.hpp"
 #include "kestro/style/style.hpp"
 #include "kestro/testing/recording_painter.hpp"
 #include "kestro/widget/registry.hpp"
@@ -24,6 +26,25 @@ TEST(Catalogue, NumbersEveryImprovementOnce) {
     }
     EXPECT_EQ(host_capability_for(19)->key, "session");
     EXPECT_FALSE(host_capability_for(9) || find_pilot_kind("xtabbar") || pilot_summary("GtkButton", {}));
+}
+
+// The table is not read: "tab-count" is no flag, and an unset one still reads as true.
+TEST(PilotProps, AFlagIsTrueUnlessAWordSaysSo) {
+    const struct {
+        std::optional<std::string> stored;
+        bool flag;
+    } cases[] = {
+        {std::nullopt, true}, {"", true},       {"  ", false}, {"1", true},      {"on", true},
+        {"YES", true},        {" true ", true}, {"0", false},  {"false", false}, {"2", false},
+    };
+    for (const auto& [stored, flag] : cases) {
+        RawProps raw;
+        if (stored) {
+            raw.emplace("tab-count", *stored);
+        }
+        EXPECT_EQ(PilotProps(*find_pilot_kind("XTabBar"), raw).prop_bool("tab-count"), flag)
+            << stored.value_or("(absent)");
+    }
 }
 
 TEST(PilotProps, NormalisationGivesTheCanonicalTextOrWhatIsWrong) {

@@ -38,12 +38,16 @@ struct AtomicWriteOptions {
     bool clocked = false;
     /// For a file that does not exist yet, before the umask. An existing file keeps its mode.
     unsigned new_file_mode = 0666;
+    /// Off for a fixed name in a folder that others can write to, where anyone may have planted a link: the link is
+    /// then replaced, and what it points to is left alone.
+    bool follow_links = true;
 };
 
 /// Replaces the file in one step: a reader sees the old bytes or the new ones, also after a crash. The folder must
 /// exist, and a target that exists must be a regular file, so that a pipe or a device never blocks the writer.
-/// Temporaries of the same pattern whose process is gone are removed first. Returns the number of bytes written; a
-/// failure leaves the old file and no temporary.
+/// Temporaries of the same pattern whose process is gone are removed first. A symbolic link stays as it is: the file
+/// at the end of its chain, which need not exist yet, is replaced, and the temporary lies beside that file. Returns
+/// the number of bytes written; a failure leaves the old file and no temporary.
 [[nodiscard]] Result<std::size_t> write_atomic(const std::string& path, std::string_view bytes,
                                                const AtomicWriteOptions& options = {});
 

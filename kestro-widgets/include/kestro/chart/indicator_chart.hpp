@@ -72,7 +72,9 @@ private:
 class IndicatorWidget : public ActivatableWidget {
 public:
     IndicatorWidget(const std::string& name, const std::string& base_name, const Rect& bounds)
-        : ActivatableWidget(name, base_name, bounds), chart(name, base_name, bounds) {}
+        : ActivatableWidget(name, base_name, bounds), chart(name, base_name, bounds) {
+        refuse_bad_ranges();
+    }
 
     Archetype archetype() const override { return Archetype::Indicator; }
     void set_bounds(int x, int y, int width, int height) override;

@@ -22,7 +22,7 @@ public:
     std::string prop_text(std::string_view name) const;
     double prop_number(std::string_view name) const;
     std::int64_t prop_integer(std::string_view name) const;
-    /// True while it is unset or empty.
+    /// True while it is unset or empty, whatever the kind's table says.
     bool prop_bool(std::string_view name) const;
     /// From an index, or from a choice's name in any case.
     std::size_t prop_choice_index(std::string_view name) const;

@@ -242,6 +242,9 @@ protected:
     /// For the kinds whose callers must never give a NaN bound: `set_value` and `set_range` then stop the program
     /// instead of leaving the value as it is.
     void refuse_nan_bounds() { nan_bounds_refused_ = true; }
+    /// For the kinds whose callers must never give an impossible range: `set_range` then stops the program for a
+    /// minimum above the maximum or a NaN bound, and `set_value` still clamps.
+    void refuse_bad_ranges() { bad_ranges_refused_ = true; }
 
 private:
     void check_bounds(double min, double max) const;
@@ -249,6 +252,7 @@ private:
     WidgetBase base_;
     std::string base_name_;
     bool nan_bounds_refused_ = false;
+    bool bad_ranges_refused_ = false;
 };
 
 }  // namespace kestro
