@@ -1,9 +1,14 @@
 #include "kestro/chart/stock_chart.hpp"
 
 #include <algorithm>
+#include <ranges>
 
+#include <fmt/format.h>
+
+#include "kestro/base/text.hpp"
 #include "kestro/market/ohlcv_csv.hpp"
 #include "kestro/style/theme.hpp"
+#include "kestro/widget/registry.hpp"
 
 namespace kestro {
 namespace {
@@ -100,6 +105,18 @@ const OverlayKind* find_overlay(std::string_view kind) {
     return found == std::end(OVERLAY_KINDS) ? nullptr : found;
 }
 
+/// For a kind that is neither a chart nor a drawing tool: the kind to give instead, or those that exist.
+std::string unknown_kind_error(const std::string& name, std::string_view kind) {
+    const RegistryEntry* entry = find_registry_entry(kind);
+    if (entry && entry->archetype == Archetype::StockChart) {
+        return fmt::format("{}: {} is the registry name of a stock chart, not its kind: use its base name \"{}\".",
+                           name, quote(kind), entry->base_name);
+    }
+    return fmt::format("{}: {} is not a stock chart kind. The charts are {}; the drawing tools are {}.", name,
+                       quote(kind), join(kDataKinds | std::views::transform(&DataKind::kind), ", "),
+                       join(OVERLAY_KINDS | std::views::transform(&OverlayKind::kind), ", "));
+}
+
 template <typename T>
 bool assign_if(bool matches, T& field, T value) {
     field = matches ? value : field;
@@ -142,12 +159,15 @@ Result<> StockChartWidget::load_csv(std::string_view text) {
 
 XGraph::Loaded StockChartWidget::load_csv_by_kind(std::string_view text) {
     const auto* data = std::ranges::find(kDataKinds, base_name(), &DataKind::kind);
-    if (data == std::end(kDataKinds)) {
-        return failure(name() +
-                       " is a drawing/annotation overlay: it plots no data series, so CSV data cannot be loaded into "
-                       "it. Position it with set_anchor(bar, price) instead.");
+    if (data != std::end(kDataKinds)) {
+        return data->loader(graph, text);
     }
-    return data->loader(graph, text);
+    if (!find_overlay(base_name())) {
+        return failure(unknown_kind_error(name(), base_name()));
+    }
+    return failure(name() +
+                   " is a drawing/annotation overlay: it plots no data series, so CSV data cannot be loaded into it. "
+                   "Position it with set_anchor(bar, price) instead.");
 }
 
 XGraph::Loaded StockChartWidget::load_massive_csv(std::string_view text, TickerFilter ticker) {

@@ -246,6 +246,46 @@ TEST(StockChart, ARefusalLeavesTheChartAsItWas) {
     EXPECT_EQ(painted(chart).calls, before);
 }
 
+TEST(StockChart, AKindThatIsNoChartIsRefusedForWhatItIs) {
+    const std::string registry_name = R"(mychart: "StockCandlestickChart" is the registry name of a stock chart, )"
+                                      R"(not its kind: use its base name "CandlestickChart".)";
+    const std::string unknown =
+        R"(mychart: "Nonsense" is not a stock chart kind. The charts are CandlestickChart, HollowCandles, )"
+        "OHLCBarChart, LineChart, AreaChart, BaselineChart, RatioChart, SpreadChart, OverlayChart, CorrelationView, "
+        "MultiSymbolChart, VWAP, Renko, OBVChart, HeikinAshi, VolumeBars, VolumeCandles, VolumeProfile, "
+        "MoneyFlowChart, SectorComparison, IndexedComparison, RelativePerformance, AccumulationDistribution; the "
+        "drawing tools are Arrow, Trendline, Brush, Ellipse, MeasureTool, Pitchfork, VerticalLine, FibExtension, "
+        "FibRetracement, TextAnnotation, Rectangle, HorizontalLine, ParallelChannel.";
+    const struct {
+        std::string kind;
+        std::string error;
+    } cases[] = {
+        {"StockCandlestickChart", registry_name},
+        {"StockArrow", R"(mychart: "StockArrow" is the registry name of a stock chart, not its kind: use its base )"
+                       R"(name "Arrow".)"},
+        {"Nonsense", unknown},
+        {"", R"(mychart: "" is not a stock chart kind.)" + unknown.substr(unknown.find(" The charts"))},
+    };
+    for (const auto& [kind, error] : cases) {
+        StockChartWidget chart("mychart", kind, kBounds);
+        EXPECT_EQ(chart.load_csv(kCsv), failure(error)) << kind;
+        EXPECT_TRUE(chart.graph.series().empty()) << kind;
+    }
+
+    const std::string overlay =
+        " is a drawing/annotation overlay: it plots no data series, so CSV data cannot be "
+        "loaded into it. Position it with set_anchor(bar, price) instead.";
+    std::size_t drawing_tools = 0;
+    for (const RegistryEntry& entry : registry_entries_in_family("Stock")) {
+        StockChartWidget chart(std::string(entry.name), std::string(entry.base_name), kBounds);
+        if (entry.archetype == Archetype::StockChart && chart.overlay_kind()) {
+            ++drawing_tools;
+            EXPECT_EQ(chart.load_csv(kCsv), failure(std::string(entry.name) + overlay)) << entry.name;
+        }
+    }
+    EXPECT_EQ(drawing_tools, 13U);
+}
+
 TEST(StockChart, SeriesReadStraightFromTheTextMatchTheParsedBars) {
     constexpr std::string_view kText =
         "Date,Open,High,Low,Close,Adj Close,Volume\r\n# comment\r\n\r\n2024-01-02,1.5,2.25,1,2,1.9,7\r\n"

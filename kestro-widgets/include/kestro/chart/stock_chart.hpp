@@ -28,7 +28,7 @@ public:
     bool mouse_move(int x, int y) override { return graph.mouse_move(x, y); }
     bool key_press(NavKey key, std::optional<char> ch) override { return graph.key_press(key, ch); }
 
-    /// Plain or vendor text.
+    /// Plain or vendor text. A kind that is neither a chart nor a drawing tool is refused with the kinds there are.
     Result<> load_csv(std::string_view text) override;
     /// Plain text.
     [[nodiscard]] XGraph::Loaded load_csv_by_kind(std::string_view text);
